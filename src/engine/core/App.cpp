@@ -1,0 +1,103 @@
+#include "engine/core/App.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "engine/core/Timeline.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+App* running = nullptr;
+
+fs::path DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "fablerun";
+    const char* home = std::getenv("HOME");
+    return fs::path(home != nullptr ? home : ".") / ".local/share/fablerun";
+}
+
+fs::path DefaultAssetsDir() {
+    std::error_code ignored;
+    const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path beside = programDir / "assets";
+    return fs::is_directory(beside, ignored) ? beside : programDir.parent_path() / "share/fablerun/assets";
+}
+
+}  // namespace
+
+App::App(const AppSettings& settings, Clock& clock)
+    : clock(clock),
+      dataDir(settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir),
+      assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : settings.assetsDir),
+      _lastFrameAt(clock.Monotonic()) {
+    if (running != nullptr) throw std::logic_error("an app is already running");
+    running = this;
+    Random::Shared() = RandomGenerator(settings.seed ? *settings.seed : Random::SecureSeed());
+}
+
+App::~App() {
+    World& world = Global<World>();
+    world.NotifyQuit();
+    eventQuit.RaiseGuarded();
+    world.DestroyEverything();
+    Expire();
+    _globals.Clear();
+    running = nullptr;
+}
+
+App& App::Current() {
+    if (running == nullptr) throw std::logic_error("no app is running");
+    return *running;
+}
+
+GlobalStore& GlobalStore::Current() {
+    return App::Current()._globals;
+}
+
+std::string_view App::Version() {
+    return FABLERUN_VERSION;
+}
+
+void App::Frame() {
+    World& world = Global<World>();
+    Timeline& time = Global<Timeline>();
+    const double frameAt = clock.Monotonic();
+    time.Advance(frameAt - std::exchange(_lastFrameAt, frameAt));
+
+    Scenes::AdvanceLoads();
+    Run(Phase::Input);
+    world.StartPending();
+    while (time.TakeStep()) {
+        world.FixedUpdate();
+        Run(Phase::Physics);
+    }
+    Run(Phase::Interpolate);
+    world.StartPending();
+    world.Update();
+    for (const Phase phase : {Phase::Services, Phase::Tasks, Phase::Tweens}) Run(phase);
+    world.StartPending();
+    Run(Phase::Animation);
+    world.LateUpdate();
+    Run(Phase::LateTweens);
+    Run(Phase::CameraRig);
+    world.CarryOutDestruction();
+    Run(Phase::Present);
+}
+
+void App::NotifyPause(bool paused) {
+    Global<World>().NotifyPause(paused);
+    eventPause.RaiseGuarded(paused);
+}
+
+void App::NotifyFocus(bool focused) {
+    Global<World>().NotifyFocus(focused);
+    eventFocus.RaiseGuarded(focused);
+}
+
+}  // namespace engine

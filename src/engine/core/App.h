@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/Global.h"
+
+namespace engine {
+
+/// The points of a frame, in order, at which the engine's facilities do their work.
+enum class Phase {
+    Input,        ///< pointer and key events reach the widgets; pending starts follow
+    Physics,      ///< once per physics step, after the components' `OnFixedUpdate`
+    Interpolate,  ///< after the last step; the components' `OnUpdate` follow
+    Services,     ///< replies from the network and other outside services
+    Tasks,
+    Tweens,
+    Animation,  ///< poses and particles; the components' `OnLateUpdate` follow
+    LateTweens,
+    CameraRig,  ///< destruction follows
+    Sweep,      ///< destroyed objects' handles are dead, their memory is not yet freed
+    Present,    ///< the frame is final: layout and sound catch up with it
+    Count
+};
+
+struct AppSettings {
+    /// Where progress is kept. Empty: the user's XDG data folder.
+    std::filesystem::path dataDir;
+    /// Empty: found beside the program, or in its installation.
+    std::filesystem::path assetsDir;
+    /// Empty: different in every run.
+    std::optional<uint64_t> seed;
+};
+
+/// One run of the game: owns all its state and steps its frames. At most one exists at a time.
+class App final : public Object {
+public:
+    App(const AppSettings& settings, Clock& clock);
+    /// Sends the quit notice, then destroys the scene and every `Global`.
+    ~App() override;
+
+    /// Throws when no app is running.
+    static App& Current();
+    static std::string_view Version();
+    static constexpr std::string_view kIdentifier = "com.zorvik.fablerun";
+
+    /// Simulates one frame, as long as the clock has moved since the last. Draws nothing.
+    void Frame();
+    /// Where a facility subscribes its share of every frame.
+    Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }
+
+    /// The platform's notices; each reaches the components and then the matching event.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+    Clock& clock;
+    const std::filesystem::path dataDir;
+    const std::filesystem::path assetsDir;
+
+    Event<bool> eventPause;
+    Event<bool> eventFocus;
+    Event<> eventQuit;
+
+    // Wishes that the window's loop obeys.
+    bool quitRequested = false;
+    int targetFrameRate = 60;
+    int vSyncCount = 1;
+
+private:
+    friend class GlobalStore;
+
+    void Run(Phase phase) { On(phase).RaiseGuarded(); }
+
+    std::array<Event<>, static_cast<size_t>(Phase::Count)> _phases;
+    GlobalStore _globals;
+    double _lastFrameAt;
+};
+
+}  // namespace engine
