@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Timeline.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -71,6 +72,7 @@ void App::Frame() {
     time.Advance(frameAt - std::exchange(_lastFrameAt, frameAt));
 
     Scenes::AdvanceLoads();
+    Input::BeginFrame();
     Run(Phase::Input);
     world.StartPending();
     while (time.TakeStep()) {
