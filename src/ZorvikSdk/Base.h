@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace Zorvik {
+using namespace engine;
+}
