@@ -11,7 +11,7 @@
 namespace engine {
 
 /// The keys that the game knows, by their place on the keyboard.
-enum class Key : uint8_t { W, A, S, D, E, F, Up, Down, Left, Right, Space, Escape, Enter, Backspace, Count };
+enum class Key : uint8_t { W, A, S, D, E, F, Up, Down, Left, Right, Space, K, L, Escape, Enter, Backspace, Count };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 

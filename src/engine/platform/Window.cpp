@@ -23,6 +23,7 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_E, Key::E},          {SDL_SCANCODE_F, Key::F},
+    {SDL_SCANCODE_K, Key::K},          {SDL_SCANCODE_L, Key::L},
     {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
     {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
     {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_ESCAPE, Key::Escape},
