@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+/// A model in one mesh whose vertices each follow one joint rigidly: one draw call for each material.
+class JointedRenderer final : public MeshRenderer {
+public:
+    static constexpr size_t kMaxJoints = 48;
+
+    using MeshRenderer::MeshRenderer;
+
+    /// Binds a mesh that is modelled in this object's space to the joints as they stand now. `Vertex::joint` indexes
+    /// `joints`. Throws for more than `kMaxJoints`.
+    void Bind(const std::vector<Ref<Transform>>& joints);
+    /// The same for a mesh whose vertices are each given in their own joint's space.
+    void BindLocal(const std::vector<Ref<Transform>>& joints);
+
+    /// Follows the joints wherever they go, so scattered parts are never culled by mistake.
+    [[nodiscard]] Bounds WorldBounds() const override;
+    /// The vertices of a joint that is destroyed or switched off are not drawn.
+    void Submit(DrawList& list) const override;
+
+private:
+    struct Joint {
+        Ref<Transform> transform;
+        Mat4 fromMesh{1};
+    };
+
+    /// The box round each joint's vertices, in the mesh's space; none for a joint without any.
+    const std::vector<std::optional<Bounds>>& JointBounds() const;
+
+    std::vector<Joint> _joints;
+    mutable std::vector<std::optional<Bounds>> _jointBounds;
+    mutable std::weak_ptr<char> _measured;
+};
+
+}  // namespace engine

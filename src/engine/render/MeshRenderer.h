@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// Draws a mesh at its object's pose: `object.Add<MeshRenderer>(mesh, material)`.
+class MeshRenderer : public Drawable {
+public:
+    explicit MeshRenderer(std::shared_ptr<const Mesh> shape = {}, std::shared_ptr<Material> material = {});
+
+    /// The first material, which others may be using too; null when there is none.
+    [[nodiscard]] std::shared_ptr<Material> SharedMaterial() const;
+    /// Replaces the first material.
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// The first material, replaced by a copy of its own unless it is that copy already.
+    std::shared_ptr<Material> OwnMaterial();
+    /// What a sub-mesh is drawn with: the last material when the list is too short, null for plain vertex colours.
+    [[nodiscard]] std::shared_ptr<Material> MaterialOf(size_t subMesh) const;
+
+    [[nodiscard]] Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+
+    std::shared_ptr<const Mesh> mesh;
+    /// One for each sub-mesh.
+    std::vector<std::shared_ptr<Material>> materials;
+    /// A cheaper mesh with the same sub-meshes and joints, for shadows and from `farDistance` metres on.
+    std::shared_ptr<const Mesh> farMesh;
+    float farDistance = 14;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+protected:
+    void SubmitPosed(DrawList& list, std::span<const Mat4> joints) const;
+
+private:
+    std::weak_ptr<Material> _ownMaterial;
+};
+
+}  // namespace engine
