@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The preference store: small values by key that outlast the run. Reads come from memory; a write is in the data
+/// folder when it returns and survives the process being killed.
+///
+/// A damaged store is set aside and begun afresh. Where nothing can be written, values last for the run.
+namespace engine::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// A key that is absent, or holds another type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+const Values& All();
+
+/// Waits until the writes so far would survive a power cut too. Pausing and quitting do this by themselves.
+void Save();
+
+}  // namespace engine::Prefs
