@@ -1,0 +1,23 @@
+#include "app/Boot.h"
+
+#include <stdexcept>
+
+#include "content/Content.h"
+#include "engine/core/App.h"
+#include "engine/scene/Scenes.h"
+
+namespace app {
+
+using namespace engine;
+
+void Boot(std::string_view firstScene) {
+    const std::filesystem::path& assets = App::Current().assetsDir;
+    if (std::error_code ignored; !std::filesystem::is_directory(assets / "ScriptableObjectSingleton", ignored)) {
+        throw std::runtime_error("The game's assets are not in " + assets.string() +
+                                 "; name their folder with --assets");
+    }
+    content::Register();
+    Scenes::Load(firstScene.empty() ? Scenes::Names().front() : firstScene);
+}
+
+}  // namespace app
