@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// A free-look camera rig. After the late updates it places the camera on a surface through three rings around its
+/// target, looks at the target, and comes closer where a wall is in the way. Disable it to fly the camera by other
+/// means; enabled again, it glides back from wherever the camera was left.
+class OrbitRig final : public Component {
+public:
+    struct Orbit {
+        float height;  ///< above the target
+        float radius;
+    };
+
+    /// Takes the heading and the place between the rings that come nearest to this pose, at once.
+    void ForceCameraPosition(Vec3 position, Quat rotation);
+    /// Jumps behind the target's forward axis when the camera is next placed.
+    void SnapBehindTarget();
+    /// Drops the lag when the camera is next placed, as after a teleport.
+    void Snap();
+
+    /// What the rig circles and looks at.
+    Ref<Transform> target;
+    /// What it moves; empty: its own transform. A `Camera` on that object gets `fieldOfView`.
+    Ref<Transform> cameraTransform;
+    /// Top, middle, bottom.
+    std::array<Orbit, 3> orbits{{{7, 3}, {2.5f, 6.5f}, {-0.5f, 4}}};
+    float fieldOfView = 60;
+
+    /// The way the camera faces, in degrees about the vertical.
+    float heading = 0;
+    /// 0 on the bottom ring, 0.5 on the middle one, 1 on the top one.
+    float elevation = 0.5f;
+    /// This frame's look movement, used up when the camera is placed. Positive turns right and looks up.
+    float horizontalInput = 0;
+    float verticalInput = 0;
+    float horizontalSpeed = 1;    ///< degrees for a unit of input
+    float verticalSpeed = 0.01f;  ///< elevation for a unit of input
+
+    bool startBehindTarget = true;
+    /// Seconds in which the lag behind the target falls to a third; 0 follows rigidly.
+    float horizontalDamping = 0.08f;
+    float verticalDamping = 0.2f;
+    /// A target that moves further than this in one frame has been teleported, and is not glided after.
+    float teleportDistance = 6;
+    /// Seconds of the glide back after being disabled.
+    float blendTime = 0.5f;
+
+    LayerMask obstacles{Layer::Default, Layer::Ground, Layer::Wall};
+    float cameraRadius = 0.3f;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void Place();
+    void Follow(Vec3 goal, float deltaTime);
+    [[nodiscard]] Transform& Moved() const { return cameraTransform ? *cameraTransform : transform; }
+    [[nodiscard]] Vec3 Offset(float atElevation) const;
+    [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
+
+    struct Blend {
+        Vec3 position;
+        Quat rotation;
+        float elapsed = 0;
+    };
+
+    Vec3 _pivot = kZero;
+    Vec3 _lastGoal = kZero;
+    /// The share of the orbit's distance that walls leave.
+    float _reach = 1;
+    std::optional<Blend> _blend;
+    bool _placed = false;
+    bool _snap = true;
+    bool _snapBehind = false;
+};
+
+}  // namespace engine
