@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "support/TestApp.h"
 
 namespace {
@@ -9,17 +8,18 @@ using support::Near;
 
 /// Holds the one joint at `offset` and raises it by the clip's phase.
 AnimatorState Rising(const std::string& name, Vec3 offset, float length, bool loop) {
-    return {name, {name, length, loop, [offset](Pose pose, const ClipTime& t) { pose[0].move = offset + kUp * t.phase; }}};
+    return {name,
+            {name, length, loop, [offset](Pose pose, const ClipTime& t) { pose[0].move = offset + kUp * t.phase; }}};
 }
 
 std::shared_ptr<AnimatorController> MakeController() {
     const auto jumping = [](const AnimatorParameters& p) { return p.Bool("Jumping"); };
-    AnimatorLayer base{{Rising("Idle", kZero, 2, true), Rising("Jump", {10, 0, 0}, 1, false),
-                        Rising("Hit", {20, 0, 0}, 1, false)},
-                       {{.to = "Hit", .fade = 0, .trigger = "Ouch"},
-                        {.to = "Jump", .when = jumping, .fade = 0.5f},
-                        {.from = "Jump", .to = "Idle", .fade = 0},
-                        {.from = "Hit", .to = "Idle", .fade = 0, .atEnd = true}}};
+    AnimatorLayer base{
+        {Rising("Idle", kZero, 2, true), Rising("Jump", {10, 0, 0}, 1, false), Rising("Hit", {20, 0, 0}, 1, false)},
+        {{.to = "Hit", .fade = 0, .trigger = "Ouch"},
+         {.to = "Jump", .when = jumping, .fade = 0.5f},
+         {.from = "Jump", .to = "Idle", .fade = 0},
+         {.from = "Hit", .to = "Idle", .fade = 0, .atEnd = true}}};
     AnimatorLayer extra{{{"Rest"}, Rising("Wave", {0, 0, 8}, 1, false)}, {}, 0};
     return std::make_shared<AnimatorController>(1, std::vector{base, extra});
 }
