@@ -43,6 +43,7 @@ struct Material {
     void SetFloat(std::string_view name, float value);
 
     [[nodiscard]] bool IsTransparent() const { return blend == Blend::Auto ? color.a < 1 : blend != Blend::Opaque; }
+    bool operator==(const Material&) const = default;
 
     Color color;
     Shader shader = Shader::Lit;

@@ -19,6 +19,7 @@ struct Pixel {
 
     /// Channels are clamped.
     static Pixel From(Color color);
+    [[nodiscard]] Pixel Premultiplied() const;
     bool operator==(const Pixel&) const = default;
 };
 

@@ -1,0 +1,62 @@
+#include "engine/render/Camera.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Stage.h"
+#include "engine/render/View.h"
+
+namespace engine {
+namespace {
+
+Vec2 ScreenSize() {
+    return glm::max(Screen::Current().Size(), Vec2(1));
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+    return Stage<Camera>::Latest();
+}
+
+float Camera::Aspect() const {
+    return Screen::Current().Aspect();
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return View::FromWorld(transform.Position(), transform.Rotation());
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    if (orthographic) return View::Orthographic(Vec2(aspect, 1) * orthographicSize, nearClip, farClip);
+    return View::Perspective(fieldOfView, aspect, nearClip, farClip);
+}
+
+Vec2 Camera::HalfExtentAt(float depth) const {
+    return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : depth * std::tan(Radians(fieldOfView) / 2));
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec2 slope = orthographic ? Vec2(0) : (point / ScreenSize() * 2.0f - 1.0f) * HalfExtentAt(1);
+    return {ScreenToWorldPoint({point, nearClip}), transform.DirectionToWorld(Normalized(Vec3(slope, 1)))};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec3 local = transform.DirectionToLocal(world - transform.Position());
+    const Vec2 half = HalfExtentAt(local.z);
+    const Vec2 fromCenter = half.y == 0 ? Vec2(0) : Vec2(local) / half;
+    return {(fromCenter + 1.0f) / 2.0f * ScreenSize(), local.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    const Vec2 across = (Vec2(point) / ScreenSize() * 2.0f - 1.0f) * HalfExtentAt(point.z);
+    return transform.Position() + transform.DirectionToWorld({across, point.z});
+}
+
+void Camera::OnEnable() {
+    Stage<Camera>::Enter(this);
+}
+
+void Camera::OnDisable() {
+    Stage<Camera>::Leave(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/JointedRenderer.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/render/BoundsBuilder.h"
+
+namespace engine {
+namespace {
+
+/// Looks at the switches only, which hold also in a tree that is not in the scene.
+bool IsShown(const Ref<Transform>& joint, const SceneObject& model) {
+    if (!joint) return false;
+    if (joint->object.IsActive()) return true;
+    for (Ref<SceneObject> object = joint->object; object && !model.IsWithin(*object); object = object->Parent()) {
+        if (!object->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void JointedRenderer::BindLocal(const std::vector<Ref<Transform>>& joints) {
+    if (joints.size() > kMaxJoints) {
+        throw std::invalid_argument(
+            fmt::format("{} has {} joints; the most is {}", DebugName(), joints.size(), kMaxJoints));
+    }
+    _joints.clear();
+    for (const Ref<Transform>& joint : joints) _joints.push_back({joint});
+}
+
+void JointedRenderer::Bind(const std::vector<Ref<Transform>>& joints) {
+    BindLocal(joints);
+    for (Joint& joint : _joints) joint.fromMesh = glm::inverse(joint.transform->Matrix()) * transform.Matrix();
+}
+
+const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
+    const std::shared_ptr<char>& token = mesh->GetRevision().Token();
+    if (_measured.lock() != token) {
+        _measured = token;
+        std::array<BoundsBuilder, kMaxJoints> boxes;
+        for (const Vertex& vertex : mesh->vertices) {
+            if (vertex.joint < kMaxJoints) boxes[vertex.joint].Add(vertex.position);
+        }
+        _jointBounds.clear();
+        for (const BoundsBuilder& box : boxes) _jointBounds.push_back(box.Result());
+    }
+    return _jointBounds;
+}
+
+Bounds JointedRenderer::WorldBounds() const {
+    if (!mesh || _joints.empty()) return MeshRenderer::WorldBounds();
+    const auto& jointBounds = JointBounds();
+    BoundsBuilder box;
+    for (size_t i = 0; i < _joints.size(); ++i) {
+        const Joint& joint = _joints[i];
+        if (!jointBounds[i] || !IsShown(joint.transform, object)) continue;
+        box.Add(jointBounds[i]->Transformed(joint.transform->Matrix() * joint.fromMesh));
+    }
+    return box.ResultOr(transform.Position());
+}
+
+void JointedRenderer::Submit(DrawList& list) const {
+    if (_joints.empty()) return MeshRenderer::Submit(list);
+    const Mat4 collapsed = Compose(transform.Position(), kNoRotation, kZero);
+    std::vector<Mat4> poses;
+    poses.reserve(_joints.size());
+    for (const Joint& joint : _joints) {
+        poses.push_back(IsShown(joint.transform, object) ? joint.transform->Matrix() * joint.fromMesh : collapsed);
+    }
+    SubmitPosed(list, poses);
+}
+
+}  // namespace engine

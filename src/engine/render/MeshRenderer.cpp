@@ -1,0 +1,83 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+const Material kPlain;
+/// A mesh whose size is less than this fraction of its distance covers a pixel or two, and is left out.
+constexpr float kSmallestSeen = 0.002f;
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> shape, std::shared_ptr<Material> material)
+    : mesh(std::move(shape)) {
+    if (material) materials.push_back(std::move(material));
+}
+
+std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
+    return MaterialOf(0);
+}
+
+void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
+    if (materials.empty()) materials.emplace_back();
+    materials.front() = std::move(material);
+}
+
+std::shared_ptr<Material> MeshRenderer::OwnMaterial() {
+    const std::shared_ptr<Material> current = SharedMaterial();
+    if (!current || current != _ownMaterial.lock()) {
+        SetMaterial(Material::Make(current ? *current : kPlain));
+        _ownMaterial = materials.front();
+    }
+    return materials.front();
+}
+
+std::shared_ptr<Material> MeshRenderer::MaterialOf(size_t subMesh) const {
+    return materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)];
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(transform.Matrix());
+}
+
+void MeshRenderer::Submit(DrawList& list) const {
+    SubmitPosed(list, {&transform.Matrix(), 1});
+}
+
+void MeshRenderer::SubmitPosed(DrawList& list, std::span<const Mat4> joints) const {
+    if (!mesh) return;
+    const Bounds bounds = WorldBounds();
+    const float distance = list.view.DistanceTo(bounds);
+    const bool seen =
+        list.view.Sees(bounds) && Length(bounds.Size()) >= distance * list.view.spread.y * 2 * kSmallestSeen;
+    const bool underSun = list.sunView && list.sunView->Sees(bounds);
+    const bool casts = underSun && castShadows;
+    if (!seen && !casts) return;
+
+    const size_t firstPose = list.poses.size();
+    list.poses.insert(list.poses.end(), joints.begin(), joints.end());
+    const auto forEachSurface = [&](const Mesh& shape, auto take) {
+        for (size_t i = 0; i < shape.subMeshes.size(); ++i) {
+            if (shape.subMeshes[i].empty()) continue;
+            const Material* material = MaterialOf(i).get();
+            take(DrawList::Surface{&shape, i, material ? material : &kPlain, firstPose, joints.size(), bounds, distance,
+                                   underSun && receiveShadows});
+        }
+    };
+    const Mesh& cheap = farMesh ? *farMesh : *mesh;
+    if (seen) {
+        forEachSurface(distance < farDistance ? *mesh : cheap, [&](const DrawList::Surface& surface) {
+            (surface.material->IsTransparent() ? list.transparent : list.opaque).push_back(surface);
+        });
+    }
+    if (casts) {
+        forEachSurface(cheap, [&](const DrawList::Surface& surface) {
+            const Material& material = *surface.material;
+            if (material.shader == Shader::Lit && !material.IsTransparent()) list.casters.push_back(surface);
+        });
+    }
+}
+
+}  // namespace engine
