@@ -46,6 +46,7 @@ public:
     /// The fallback stands in for an absent field, never for a malformed one.
     template <class T>
     [[nodiscard]] T Get(std::string_view key, T fallback) const {
+        RequireObject();
         return Has(key) ? Get<T>(key) : std::move(fallback);
     }
     [[nodiscard]] std::string Get(std::string_view key, const char* fallback) const {
@@ -74,6 +75,8 @@ private:
 
     JsonAsset(std::shared_ptr<const File> file, const nlohmann::json& value, std::string field)
         : _file(std::move(file)), _value(&value), _field(std::move(field)) {}
+
+    void RequireObject() const;
 
     [[nodiscard]] bool Convert(std::type_identity<bool>) const;
     [[nodiscard]] int Convert(std::type_identity<int>) const;

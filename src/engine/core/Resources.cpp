@@ -1,13 +1,12 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "engine/core/App.h"
+#include "engine/storage/Files.h"
 
 namespace engine::Resources {
 namespace {
@@ -60,11 +59,9 @@ void ReleaseUnused() {
 
 std::string ReadText(std::string_view relativePath) {
     const std::filesystem::path path = App::Current().assetsDir / relativePath;
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(fmt::format("cannot read the asset {}", path.string()));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    std::optional<std::string> text = Files::Read(path);
+    if (!text) throw std::runtime_error(fmt::format("cannot read the asset {}", path.string()));
+    return std::move(*text);
 }
 
 }  // namespace engine::Resources

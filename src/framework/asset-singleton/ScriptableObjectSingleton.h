@@ -15,7 +15,7 @@ class ScriptableObjectSingleton {
 public:
     static constexpr std::string_view kRootFolderName = "ScriptableObjectSingleton";
 
-    static std::string Path() { return std::string(kRootFolderName) + "/" + std::string(T::kLookupName); }
+    static std::string Path() { return std::string(kRootFolderName).append("/").append(T::kLookupName); }
 
     /// None while the asset is missing; throws when its file is malformed.
     static Ref<T> Instance() {

@@ -1,0 +1,71 @@
+#include "engine/storage/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteAndFlush(const fs::path& path, std::string_view content) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wbe"), std::fclose);
+    const bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+}
+
+/// Makes a rename inside the folder outlast a power cut, where the file system allows it.
+void FlushFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) return {};
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+void WriteAtomically(const fs::path& path, std::string_view content) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    const fs::path draft = fs::path(path) += ".tmp";
+    fs::create_directories(folder);
+    try {
+        WriteAndFlush(draft, content);
+        fs::rename(draft, path);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+    FlushFolder(folder);
+}
+
+void WarnNotSaving(std::string_view reason) {
+    struct Warning {
+        bool given = false;
+    };
+    if (std::exchange(Global<Warning>().given, true)) return;
+    Log::Warning("Progress cannot be saved in {}: {}", App::Current().dataDir.string(), reason);
+}
+
+}  // namespace engine::Files
