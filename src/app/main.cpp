@@ -1,0 +1,47 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Boot.h"
+#include "app/Options.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using namespace engine;
+
+void Play(const app::Options& options) {
+    // Declared first so that it goes last: the window's context must outlast whatever draws into it.
+    std::optional<Window> window;
+    SystemClock clock;
+    App game(options.settings, clock);
+    app::Boot(options.scene);
+    window.emplace(options.window);
+    Renderer renderer;
+    const AudioOutput sound;
+
+    for (window->Poll(); !game.quitRequested; window->Poll()) {
+        if (!window->IsMinimized()) {
+            game.Frame();
+            renderer.Draw();
+            window->Present();
+        }
+        window->WaitForNextFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    app::Options options;
+    CLI::App parser("Fablerun: seven mini-games of running, jumping and eating.");
+    options.AddTo(parser);
+    parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "fablerun: %s\n", error.what());
+    return 1;
+}

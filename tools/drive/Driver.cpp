@@ -1,0 +1,211 @@
+#include "drive/Driver.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Boot.h"
+#include "drive/Observation.h"
+#include "drive/Pilot.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Query.h"
+
+namespace drive {
+namespace {
+
+constexpr const char* kLookArea = "objLook";
+
+void Require(bool pressed, std::string_view widget) {
+    if (pressed) return;
+    std::vector<std::string> names;
+    for (const ui::Pressable& pressable : ui::Pressables()) names.push_back(pressable.name);
+    throw DriveError(fmt::format("{} cannot be pressed now; these can: {}", widget, fmt::join(names, ", ")));
+}
+
+template <class T>
+T Percentile(std::vector<T> samples, double share) {
+    if (samples.empty()) return {};
+    const auto nth = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, nth);
+    return *nth;
+}
+
+}  // namespace
+
+Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSettings)), _mashRandom(settings.seed) {
+    AppSettings& game = settings.game.settings;
+    if (game.dataDir.empty()) game.dataDir = _ownDataFolder.path;
+    game.seed = settings.seed;
+    Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Quit() {
+    _app.reset();
+    _hands = {};
+    _usher = {};
+    _stick = {};
+}
+
+void Driver::Restart() {
+    Quit();
+    _app.emplace(settings.game.settings, clock);
+    Screen::Current().width = settings.game.window.size.x;
+    Screen::Current().height = settings.game.window.size.y;
+    Device::Current().forcedOnline = true;
+    app::Boot(settings.game.scene);
+    if (settings.prepare) settings.prepare();
+}
+
+void Driver::Frame() {
+    if (_stick != Vec2()) _hands.Stick(_stick);
+    clock.Advance(1.0 / settings.fps);
+    _app->Frame();
+}
+
+void Driver::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (long left = std::lround(seconds * settings.fps); !condition(); --left) {
+        if (left <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::Stick(Vec2 direction) {
+    _stick = ClampLength(direction, 1);
+    Require(_hands.Stick(_stick), "the joystick");
+    Frame();
+}
+
+void Driver::Click(const std::string& widget) {
+    Press(widget);
+    Release(widget);
+}
+
+void Driver::Press(const std::string& widget) {
+    Require(_hands.Press(widget), widget);
+    Frame();
+}
+
+void Driver::Release(const std::string& widget) {
+    _hands.Release(widget);
+    Frame();
+}
+
+void Driver::Tap(Vec2 screenPoint) {
+    _hands.Tap(screenPoint);
+    Frame();
+    Frame();
+}
+
+void Driver::Drag(Vec2 pixels) {
+    constexpr int kFrames = 8;
+    Press(kLookArea);
+    for (int i = 0; i < kFrames; ++i) {
+        _hands.Drag(kLookArea, pixels / static_cast<float>(kFrames));
+        Frame();
+    }
+    Release(kLookArea);
+}
+
+PlayResult Driver::Autoplay(double seconds, const std::function<bool()>& stop) {
+    return Play(seconds, stop, [this] { Frame(); });
+}
+
+PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame) {
+    if (Time::FrameCount() == 0) Frame();
+    const std::string scene = Scenes::Active().name;
+    const std::unique_ptr<Pilot> pilot = MakePilot();
+    if (!pilot) throw DriveError(fmt::format("there is nothing to play in the scene \"{}\"", scene));
+
+    _stick = {};
+    const double start = Time::RealNow();
+    PlayResult result;
+    for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
+        if (!_usher.Attend(_hands)) pilot->Steer(_hands);
+        frame();
+        if (Scenes::Active().name != scene) throw DriveError("the autopilot has left " + scene);
+        const bool alive = ObservePlayer().value_or(PlayerObservation{}).alive;
+        if (std::exchange(wasAlive, alive) && !alive) ++result.deaths;
+        result.seconds = Time::RealNow() - start;
+        result.finished = pilot->Finished();
+    }
+    _hands.ReleaseAll();
+    return result;
+}
+
+Renderer& Driver::Display() {
+    if (!_renderer) {
+        _window.emplace(WindowSettings{.size = settings.game.window.size, .offscreen = true});
+        _renderer = std::make_unique<Renderer>();
+    }
+    return *_renderer;
+}
+
+BenchResult Driver::Bench(double seconds) {
+    using Timer = std::chrono::steady_clock;
+    const auto since = [](Timer::time_point t) {
+        return std::chrono::duration<double, std::milli>(Timer::now() - t).count();
+    };
+    Renderer& renderer = Display();
+    // The first picture compiles shaders and uploads the scene.
+    renderer.Draw();
+    renderer.Finish();
+
+    std::vector<double> simulated, whole;
+    std::vector<int> drawCalls, triangles;
+    Play(seconds, {}, [&] {
+        const Timer::time_point start = Timer::now();
+        Frame();
+        simulated.push_back(since(start));
+        renderer.Draw();
+        renderer.Finish();
+        whole.push_back(since(start));
+        drawCalls.push_back(renderer.Stats().drawCalls);
+        triangles.push_back(renderer.Stats().triangles);
+    });
+    return {Percentile(simulated, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99), Percentile(drawCalls, 0.5),
+            Percentile(triangles, 0.5)};
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Display().SavePng(file);
+}
+
+std::string Driver::State() const {
+    using Json = nlohmann::ordered_json;
+    Json player;
+    if (const auto seen = ObservePlayer()) {
+        player = {{"position", {seen->position.x, seen->position.y, seen->position.z}},
+                  {"alive", seen->alive},
+                  {"movement", seen->movement}};
+    }
+    Json buttons = Json::array();
+    for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
+    Json prefs = Json::object();
+    for (const auto& [key, value] : Prefs::All()) prefs[key] = std::visit([](const auto& v) { return Json(v); }, value);
+
+    const Json state = {{"scene", Scenes::Active().name},
+                        {"time", Time::RealNow()},
+                        {"player", player},
+                        {"checkpoints", CountCheckpoints()},
+                        {"bots", CountBots()},
+                        {"objects", Scenes::ObjectCount()},
+                        {"buttons", buttons},
+                        {"labels", ui::VisibleTexts()},
+                        {"prefs", prefs},
+                        {"errors", Errors().size()}};
+    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace drive

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/Options.h"
+#include "drive/Hands.h"
+#include "drive/Usher.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/TemporaryFolder.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace drive {
+
+/// A command that cannot be carried out: a widget that is not there, a scene that does not come.
+struct DriveError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct DriverSettings {
+    /// Without a data folder, a fresh temporary one is used.
+    app::Options game;
+    int fps = 60;
+    uint64_t seed = 1;
+    /// Runs after the content is registered and before the first scene loads: where a test replaces a resource.
+    std::function<void()> prepare;
+};
+
+struct PlayResult {
+    bool finished = false;
+    double seconds = 0;
+    int deaths = 0;
+};
+
+/// Medians, but for the 99th percentile.
+struct BenchResult {
+    double simMs = 0;
+    double frameMs = 0;
+    double frameP99Ms = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Runs the game on a simulated clock as fast as it can, drawing only when asked, and plays it through the same
+/// pointer and key events as a player. Whatever cannot be done throws a `DriveError`.
+class Driver {
+public:
+    explicit Driver(DriverSettings settings = {});
+    ~Driver();
+
+    /// Quits and starts again; only the data folder and the clock carry over.
+    void Restart();
+    void Quit();
+
+    void Frame();
+    /// Lets real time pass.
+    void Wait(double seconds);
+    /// False when the condition did not come to hold in that much real time.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    /// Goes there as a player would; a scene that home does not list is loaded directly.
+    void Open(const std::string& scene);
+    /// Waits out and closes whatever adverts and popups are in the way.
+    void Dismiss();
+
+    void Stick(Vec2 direction);
+    void Click(const std::string& widget);
+    void Press(const std::string& widget);
+    void Release(const std::string& widget);
+    void Tap(Vec2 screenPoint);
+    void Drag(Vec2 pixels);
+
+    /// The autopilot plays on from wherever the player is: to the mode's end, until `stop` holds, or for that long.
+    PlayResult Autoplay(double seconds, const std::function<bool()>& stop = {});
+    /// Seeded random touches, keys and pauses.
+    void Mash(double seconds);
+    BenchResult Bench(double seconds);
+    void Shot(const std::filesystem::path& file);
+    /// One line of JSON.
+    [[nodiscard]] std::string State() const;
+
+    [[nodiscard]] std::vector<std::string> Errors() const { return log.Lines(Log::Level::Error); }
+
+    DriverSettings settings;
+    Log::Capture log;
+    SimulatedClock clock;
+
+private:
+    Renderer& Display();
+    void AwaitScene(const std::string& scene);
+    void GoHome();
+    void PickOnHome(const SceneObject& button);
+    PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
+
+    TemporaryFolder _ownDataFolder;
+    std::optional<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::optional<App> _app;
+    Hands _hands;
+    Usher _usher;
+    Vec2 _stick;
+    RandomGenerator _mashRandom;
+};
+
+}  // namespace drive
