@@ -153,13 +153,13 @@ Song Fish() {
 
 std::vector<Tune> Tunes() {
     return {
-        {"Home", 0.4f, 0.14f, Home()},
-        {"Spider", 0.4f, 0.12f, Spider()},
-        {"Frog", 0.4f, 0.1f, Frog()},
-        {"Goose", 0.4f, 0.08f, Goose()},
-        {"GooseTower", 0.4f, 0.14f, GooseTower()},
-        {"Deer", 0.4f, 0.16f, Deer()},
-        {"Monkey", 0.4f, 0.22f, Monkey()},
+        {"Home", 0.45f, 0.14f, Home()},
+        {"Spider", 0.35f, 0.12f, Spider()},
+        {"Frog", 0.33f, 0.1f, Frog()},
+        {"Goose", 0.43f, 0.08f, Goose()},
+        {"GooseTower", 0.36f, 0.14f, GooseTower()},
+        {"Deer", 0.38f, 0.16f, Deer()},
+        {"Monkey", 0.44f, 0.22f, Monkey()},
         {"Fish", 0.4f, 0.28f, Fish()},
     };
 }
