@@ -1,0 +1,10 @@
+#pragma once
+
+namespace content {
+
+/// Registers the kinds of piece that every mode may use. docs/courses.md lists them with their fields.
+void RegisterPieces();
+
+void RegisterFootways();
+
+}  // namespace content
