@@ -28,7 +28,8 @@ public:
             touch.delta = {};
         }
         heldBefore = held;
-        if (std::exchange(_releaseAll, false)) held.reset();
+        canceled = std::exchange(_releaseAll, false);
+        if (canceled) held.reset();
         wheel = 0;
         text.clear();
         while (!queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue.front())) {
@@ -44,6 +45,7 @@ public:
     Vec2 mouse;
     float wheel = 0;
     std::string text;
+    bool canceled = false;
 
 private:
     // Each returns false for an event that would undo one of this frame, and so has to wait for the next.
@@ -129,6 +131,10 @@ bool WasPressed(Key key) {
 
 bool WasReleased(Key key) {
     return !IsHeld(key) && WasHeld(key);
+}
+
+bool WasCanceled() {
+    return Global<State>().canceled;
 }
 
 Vec2 KeyAxes() {

@@ -66,6 +66,8 @@ void LetIn(Owner holder);
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
+/// Whether this frame's releases come from a loss of focus and not from the user.
+bool WasCanceled();
 /// -1, 0 or 1 on each axis, from WASD and the arrows.
 Vec2 KeyAxes();
 
