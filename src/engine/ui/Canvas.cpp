@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ float Canvas::ScreenScale() {
 
 void Canvas::OnEnable() {
     Global<Interface>().canvases.emplace_back(this);
+}
+
+void Canvas::OnStart() {
+    if (space == Space::World) object.Add<WorldCanvasRenderer>(*this);
 }
 
 void Canvas::OnDisable() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 };
 

@@ -27,7 +27,9 @@ std::string_view NameOf(Key key) {
 /// A key cap across the control's bottom edge, or below it when that has a caption.
 void AddKeyHint(SceneObject& control, std::string_view keys, bool below = false) {
     const Vec2 size(20 + 11 * static_cast<float>(keys.size()), 26);
-    SceneObject& cap = AddImage(control, "keyHint", At(kBottom, {0, below ? -20 : -12}, size), {Shape::Flat, palette::kInk, 10}).object;
+    SceneObject& cap =
+        AddImage(control, "keyHint", At(kBottom, {0, below ? -20 : -12}, size), {Shape::Flat, palette::kInk, 10})
+            .object;
     AddImage(cap, "face", Stretch(2.5f), {Shape::Flat, palette::kCream, 7.5f});
     AddText(cap, "key", Stretch(2), std::string(keys), 17).format.wrap = false;
     cap.Add<KeyHint>();
@@ -45,7 +47,8 @@ void AddFace(SceneObject& button, const ButtonStyle& style, Vec2 size) {
     if (hasIcon && hasCaption && size.x > height * kWideRatio) {
         // Icon and caption are centred as a pair, going by the width of an average letter.
         const float room = icon.size.x + 8;
-        const float width = std::min(fontSize * 0.62f * static_cast<float>(style.caption.size() + 1), size.x - room - 36);
+        const float width =
+            std::min(fontSize * 0.62f * static_cast<float>(style.caption.size() + 1), size.x - room - 36);
         icon.position.x = -(width + 8) / 2;
         caption = At(kCenter, {room / 2, caption.position.y}, {width, height - 20});
     } else if (hasIcon && hasCaption) {

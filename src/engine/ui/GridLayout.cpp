@@ -17,7 +17,8 @@ Vec2 GridLayout::ContentSize() const {
 
 Rect GridLayout::CellOf(const SceneObject& child, const Rect& area) const {
     const int index = CountBefore(&child);
-    const Vec2 step = (cellSize + spacing) * (columns > kOneRow ? Vec2(index % columns, index / columns) : Vec2(index, 0));
+    const Vec2 step =
+        (cellSize + spacing) * (columns > kOneRow ? Vec2(index % columns, index / columns) : Vec2(index, 0));
     const Vec2 size = ContentSize();
     const Vec2 low = area.Min() + (area.Size() - size) * alignment;
     return {low.x + padding + step.x, low.y + size.y - padding - step.y - cellSize.y, cellSize.x, cellSize.y};

@@ -71,7 +71,8 @@ void DrawSweep(const Image& image, Brush& brush) {
     for (const float end : {0.0f, image.fillAmount}) {
         const Atlas::Picture& cap = Global<Atlas>().PictureOf({Art::Shape::Flat, image.art.color, Art::kRound},
                                                               Vec2(image.art.radius), brush.density);
-        brush.Stretch(cap.sprite, Centred(middle + ClockHand(end) * reach, image.art.radius + 2.0f * cap.margin), image.color);
+        brush.Stretch(cap.sprite, Centred(middle + ClockHand(end) * reach, image.art.radius + 2.0f * cap.margin),
+                      image.color);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Global.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/PointerRouter.h"
 

@@ -110,7 +110,8 @@ Rect Placement::ScreenBox() const {
 }
 
 bool PlacedGraphic::IsVisible() const {
-    if (alpha * graphic->color.a < kLeastAlpha || std::abs(glm::determinant(placement.basis)) < kLeastArea) return false;
+    if (alpha * graphic->color.a < kLeastAlpha || std::abs(glm::determinant(placement.basis)) < kLeastArea)
+        return false;
     return !clip || clip->Overlaps(placement.ScreenBox());
 }
 

@@ -10,7 +10,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr float kLargestSize = 400;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", kWhite},         {"black", kBlack},        {"red", palette::kCoral},     {"orange", palette::kOrange},
+    {"white", kWhite},          {"black", kBlack},        {"red", palette::kCoral},     {"orange", palette::kOrange},
     {"green", palette::kGrass}, {"blue", palette::kBlue}, {"yellow", palette::kYellow}, {"purple", palette::kViolet}};
 
 /// Takes one character off the front of `text`, which is not empty.

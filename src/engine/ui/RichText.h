@@ -19,7 +19,8 @@ struct Letter {
     bool italic = false;
 };
 
-/// Decodes UTF-8, with U+FFFD for what is malformed. With `obeyTags`, known tags style the letters; all others are text.
+/// Decodes UTF-8, with U+FFFD for what is malformed. With `obeyTags`, known tags style the letters; all others are
+/// text.
 std::vector<Letter> ParseText(std::string_view text, float fontSize, bool obeyTags);
 std::string WithoutTags(std::string_view text);
 

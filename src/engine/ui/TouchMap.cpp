@@ -36,7 +36,8 @@ bool Covers(const PlacedGraphic& placed, Vec2 point) {
 }  // namespace
 
 TouchMap::TouchMap() : _topFirst(Global<Interface>().ScreenGraphics(PlacedFor::Touch)) {
-    std::erase_if(_topFirst, [](const auto& placed) { return !placed.blocksRaycasts || !placed.graphic->raycastTarget; });
+    std::erase_if(_topFirst,
+                  [](const auto& placed) { return !placed.blocksRaycasts || !placed.graphic->raycastTarget; });
     std::ranges::reverse(_topFirst);
 }
 

@@ -31,7 +31,8 @@ SceneObject& AddTouchArea(SceneObject& parent, std::string name, const Place& pl
     return AddGroup(parent, std::move(name), place).Add<Graphic>().object;
 }
 
-GridLayout& AddGrid(SceneObject& parent, std::string name, const Place& place, Vec2 cellSize, int columns, Vec2 spacing) {
+GridLayout& AddGrid(SceneObject& parent, std::string name, const Place& place, Vec2 cellSize, int columns,
+                    Vec2 spacing) {
     auto& grid = AddGroup(parent, std::move(name), place).Add<GridLayout>();
     grid.cellSize = cellSize;
     grid.columns = columns;
@@ -82,14 +83,16 @@ Label& AddText(SceneObject& parent, std::string name, const Place& place, std::s
     return label;
 }
 
-Label& AddTitle(SceneObject& parent, std::string name, const Place& place, std::string text, float fontSize, Color color) {
+Label& AddTitle(SceneObject& parent, std::string name, const Place& place, std::string text, float fontSize,
+                Color color) {
     Label& label = AddText(parent, std::move(name), place, std::move(text), fontSize);
     label.color = color;
     label.format.outline = true;
     return label;
 }
 
-Label& AddWorldText(SceneObject& parent, std::string name, Vec3 localPosition, std::string text, float height, Color color) {
+Label& AddWorldText(SceneObject& parent, std::string name, Vec3 localPosition, std::string text, float height,
+                    Color color) {
     constexpr float kFontSize = 32;
     auto& canvas = parent.AddChild(name + "Canvas", localPosition).Add<Canvas>();
     canvas.space = Canvas::Space::World;
@@ -107,7 +110,8 @@ Popup AddPopup(SceneObject& root, std::string title, Vec2 size, Color ribbon) {
     panel.art.radius = 40;
 
     const float ribbonWidth = std::clamp(size.x - 100, 240.0f, 560.0f);
-    SceneObject& band = AddImage(panel.object, "ribbon", At(kTop, {0, 48}, {ribbonWidth, 92}), {Shape::Ribbon, ribbon}).object;
+    SceneObject& band =
+        AddImage(panel.object, "ribbon", At(kTop, {0, 48}, {ribbonWidth, 92}), {Shape::Ribbon, ribbon}).object;
     Label& heading = AddTitle(band, "txtTitle", At(kTop, {0, -8}, {ribbonWidth - 116, 56}), std::move(title), 42);
     heading.format.wrap = false;
 
@@ -170,7 +174,8 @@ TextField& AddTextField(SceneObject& parent, std::string name, const Place& plac
     return field;
 }
 
-ScrollView& AddScrollGrid(SceneObject& parent, std::string name, const Place& place, Vec2 cellSize, int columns, Vec2 spacing) {
+ScrollView& AddScrollGrid(SceneObject& parent, std::string name, const Place& place, Vec2 cellSize, int columns,
+                          Vec2 spacing) {
     SceneObject& view = AddTouchArea(parent, std::move(name), place);
     view.Add<RectMask>();
     GridLayout& grid = AddGrid(view, "content", Stretch(), cellSize, columns, spacing);

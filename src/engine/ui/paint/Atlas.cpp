@@ -1,5 +1,7 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include <utility>
+
 #include "engine/core/Global.h"
 #include "engine/ui/paint/Font.h"
 #include "engine/ui/paint/PaintArt.h"
@@ -53,7 +55,8 @@ const Atlas::Glyph& Atlas::GlyphOf(const GlyphKey& key) {
         Global<Font>().Trace(key.code, pen);
     }
     pen.Fill(kWhite);
-    if (key.style != GlyphStyle::Regular) pen.Stroke(kWhite, key.style == GlyphStyle::Edge ? kEdgeStroke : kHeavyStroke);
+    if (key.style != GlyphStyle::Regular)
+        pen.Stroke(kWhite, key.style == GlyphStyle::Edge ? kEdgeStroke : kHeavyStroke);
     return _glyphs[key] = {Keep(pen, bounds.Size()), {bounds.x, -bounds.Max().y}};
 }
 
@@ -62,8 +65,16 @@ const Atlas::Picture& Atlas::PictureOf(const Art& art, Vec2 size, float pixelsPe
     const Vec2 ends = glm::ceil(FixedEndsOf(art, size) * pixelsPerUnit);
     const Vec2 shortened = glm::min(whole, 2.0f * ends + kStretchedMiddle);
     const auto [r, g, b, a] = art.color;
-    const std::array key{shortened.x, shortened.y, pixelsPerUnit, r, g, b, a, art.radius,
-                         static_cast<float>(art.shape), static_cast<float>(art.icon)};
+    const std::array key{shortened.x,
+                         shortened.y,
+                         pixelsPerUnit,
+                         r,
+                         g,
+                         b,
+                         a,
+                         art.radius,
+                         static_cast<float>(art.shape),
+                         static_cast<float>(art.icon)};
     if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
 
     const bool soft = art.shape == Art::Shape::Glow || art.shape == Art::Shape::Rays;

@@ -42,7 +42,8 @@ Vec2 Brush::Snapped(Vec2 point) const {
     return at.basis == glm::mat2(density) ? (glm::round(at.ToScreen(point)) - at.origin) / density : point;
 }
 
-void Brush::Slice(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color, std::optional<Color> middle) {
+void Brush::Slice(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color,
+                  std::optional<Color> middle) {
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
     const Vec2 scale = glm::min(Vec2(unitsPerPixel), area.Size() / glm::max(low + high, 1.0f));
@@ -66,7 +67,8 @@ void Brush::Quad(const std::shared_ptr<const Texture>& texture, const Rect& area
     if (area.width <= 0 || area.height <= 0) return;
     color = (_placed.greyed ? color * kGreyedTint : color).WithAlpha(color.a * _placed.alpha);
     const auto vertex = [&](Vec2 point) {
-        return OverlayVertex{_placed.placement.ToScreen(point), uv.Min() + (point - area.Min()) / area.Size() * uv.Size(), color};
+        return OverlayVertex{_placed.placement.ToScreen(point),
+                             uv.Min() + (point - area.Min()) / area.Size() * uv.Size(), color};
     };
     const Vec2 a = area.Min();
     const Vec2 c = area.Max();
@@ -78,7 +80,8 @@ void Brush::Quad(const std::shared_ptr<const Texture>& texture, const Rect& area
     for (const Cut& cut : cuts) polygon = AfterCut(polygon, cut);
     constexpr uint32_t kTriangle[] = {0, 1, 2};
     for (size_t i = 2; i < polygon.size(); ++i) {
-        _overlay.Add(texture, std::array{vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])}, kTriangle, _placed.clip);
+        _overlay.Add(texture, std::array{vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])}, kTriangle,
+                     _placed.clip);
     }
 }
 

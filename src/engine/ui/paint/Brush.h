@@ -24,9 +24,12 @@ public:
     [[nodiscard]] Vec2 Snapped(Vec2 point) const;
 
     void Fill(const Rect& area, Color color) { Quad(nullptr, area, {}, color); }
-    void Stretch(const Sprite& sprite, const Rect& area, Color color) { Quad(sprite.texture, area, sprite.Uv(), color); }
+    void Stretch(const Sprite& sprite, const Rect& area, Color color) {
+        Quad(sprite.texture, area, sprite.Uv(), color);
+    }
     /// Stretches all but the sprite's border. `middle` tells that the rest is one colour, which is far cheaper to fill.
-    void Slice(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color, std::optional<Color> middle = {});
+    void Slice(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color,
+               std::optional<Color> middle = {});
 
     /// The pixels to a unit that pictures should be painted with.
     const float density;

@@ -26,7 +26,8 @@ struct Tracer {
     float unitsPerEm;
 };
 
-constexpr FT_Outline_Funcs kTraceSteps{&Tracer::Follow<&Pen::MoveTo, FT_Vector>, &Tracer::Follow<&Pen::LineTo, FT_Vector>,
+constexpr FT_Outline_Funcs kTraceSteps{&Tracer::Follow<&Pen::MoveTo, FT_Vector>,
+                                       &Tracer::Follow<&Pen::LineTo, FT_Vector>,
                                        &Tracer::Follow<&Pen::QuadTo, FT_Vector, FT_Vector>,
                                        &Tracer::Follow<&Pen::CurveTo, FT_Vector, FT_Vector, FT_Vector>};
 

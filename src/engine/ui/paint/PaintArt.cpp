@@ -83,8 +83,9 @@ void PaintRibbon(Pen& pen, const Rect& box, Color color) {
     const float top = box.height * 0.26f;
     const float bottom = box.height - kOutline / 2;
     for (const auto& [tip, inward] : {std::pair(kOutline, 1.0f), std::pair(box.width - kOutline, -1.0f)}) {
-        pen.Path(fmt::format("M {0} {3} L {1} {3} {1} {5} {0} {5} {2} {4} Z", tip, tip + inward * (kRibbonTail + kRibbonRadius),
-                             tip + inward * kRibbonTail * 0.4f, top, (top + bottom) / 2, bottom))
+        pen.Path(fmt::format("M {0} {3} L {1} {3} {1} {5} {0} {5} {2} {4} Z", tip,
+                             tip + inward * (kRibbonTail + kRibbonRadius), tip + inward * kRibbonTail * 0.4f, top,
+                             (top + bottom) / 2, bottom))
             .Fill(Deeper(color))
             .Stroke(kInk, kOutline);
     }
@@ -101,8 +102,9 @@ void PaintPad(Pen& pen, const Rect& box, Color color) {
     UseUnitCircle(pen, box);
     pen.Path("O 0 0 0.97").FillOutwards({0, 0}, 1, {{0.4f, kInk.WithAlpha(0.16f)}, {1, kInk.WithAlpha(0.4f)}});
     pen.Stroke(kInk.WithAlpha(0.45f), 0.085f).Stroke(color, 0.04f);
-    pen.Path("M -.11 -.71 L 0 -.81 .11 -.71 M -.11 .71 L 0 .81 .11 .71 "
-             "M -.71 -.11 L -.81 0 -.71 .11 M .71 -.11 L .81 0 .71 .11")
+    pen.Path(
+           "M -.11 -.71 L 0 -.81 .11 -.71 M -.11 .71 L 0 .81 .11 .71 "
+           "M -.71 -.11 L -.81 0 -.71 .11 M .71 -.11 L .81 0 .71 .11")
         .Stroke(color.WithAlpha(0.85f), 0.06f);
 }
 

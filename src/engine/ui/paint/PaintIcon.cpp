@@ -25,11 +25,15 @@ Drawing DrawingOf(Icon icon) {
         case Icon::None:
         case Icon::Count: return {};
         case Icon::Gear: return {.body = "G 50 50 41 30 8", .inkBody = "O 50 50 13"};
-        case Icon::Skip: return {.body = "M 10 24 L 42 50 10 76 Z M 45 24 L 77 50 45 76 Z", .lines = "M 86 25 L 86 75", .lineWidth = 10};
+        case Icon::Skip:
+            return {
+                .body = "M 10 24 L 42 50 10 76 Z M 45 24 L 77 50 45 76 Z", .lines = "M 86 25 L 86 75", .lineWidth = 10};
         case Icon::Shirt:
             return {.body = "M 34 16 Q 50 32 66 16 L 91 31 81 50 71 45 71 85 29 85 29 45 19 50 9 31 Z",
                     .inkBody = "S 50 57 11 5 5"};
-        case Icon::Jump: return {.body = "M 50 10 L 84 47 64 47 64 69 36 69 36 47 16 47 Z", .lines = "M 37 87 L 63 87", .lineWidth = 8};
+        case Icon::Jump:
+            return {
+                .body = "M 50 10 L 84 47 64 47 64 69 36 69 36 47 16 47 Z", .lines = "M 37 87 L 63 87", .lineWidth = 8};
         case Icon::Slap: return {.body = "S 50 50 42 23 8"};
         case Icon::Close: return {.lines = "M 26 26 L 74 74 M 74 26 L 26 74", .lineWidth = 19};
         case Icon::Play: return {.body = "M 28 17 L 83 50 28 83 Z"};
@@ -37,9 +41,12 @@ Drawing DrawingOf(Icon icon) {
         case Icon::Home:
             return {.body = "M 50 12 L 90 49 77 49 77 85 23 85 23 49 10 49 Z", .inkBody = "B 41 58 18 34 7"};
         case Icon::Music:
-            return {.body = "O 27 75 12 70 67 12 M 38 23 L 81 13 81 27 38 37 Z", .lines = "M 37 25 L 37 75 M 80 16 L 80 67"};
+            return {.body = "O 27 75 12 70 67 12 M 38 23 L 81 13 81 27 38 37 Z",
+                    .lines = "M 37 25 L 37 75 M 80 16 L 80 67"};
         case Icon::Sound:
-            return {.body = "M 10 38 L 26 38 47 19 47 81 26 62 10 62 Z", .lines = "A 50 50 19 -42 42 50 50 37 -48 48", .lineWidth = 8};
+            return {.body = "M 10 38 L 26 38 47 19 47 81 26 62 10 62 Z",
+                    .lines = "A 50 50 19 -42 42 50 50 37 -48 48",
+                    .lineWidth = 8};
         case Icon::Vibration:
             return {.body = "B 33 14 34 72 6",
                     .lines = "M 17 30 L 10 40 17 50 10 60 17 70 M 83 30 L 90 40 83 50 90 60 83 70",
@@ -83,17 +90,21 @@ Drawing DrawingOf(Icon icon) {
                     .lineWidth = 16,
                     .inkLines = "M 52 38 L 52 54 M 63 39 L 63 54 M 74 40 L 74 54"};
         case Icon::WifiOff:
-            return {.body = "O 50 77 6", .lines = "A 50 80 26 228 312 50 80 51 226 314 M 22 16 L 80 84", .lineWidth = 10,
+            return {.body = "O 50 77 6",
+                    .lines = "A 50 80 26 228 312 50 80 51 226 314 M 22 16 L 80 84",
+                    .lineWidth = 10,
                     .inkLines = "M 32 16 L 84 77"};
         case Icon::Web:
-            return {.lines = "M 50 9 L 50 91 M 14 30 L 86 70 M 86 30 L 14 70 M 50 17 Q 60 33 79 34 Q 69 50 79 66 "
-                             "Q 60 67 50 83 Q 40 67 21 66 Q 31 50 21 34 Q 40 33 50 17 S 50 50 15 12 6",
+            return {.lines =
+                        "M 50 9 L 50 91 M 14 30 L 86 70 M 86 30 L 14 70 M 50 17 Q 60 33 79 34 Q 69 50 79 66 "
+                        "Q 60 67 50 83 Q 40 67 21 66 Q 31 50 21 34 Q 40 33 50 17 S 50 50 15 12 6",
                     .lineWidth = 5};
         case Icon::Trophy:
-            return {.body = "M 29 14 L 71 14 C 73 46 64 58 54 61 L 54 77 46 77 46 61 C 36 58 27 46 29 14 Z B 31 78 38 9 3",
-                    .lines = "M 29 22 L 12 22 Q 12 46 35 50 M 71 22 L 88 22 Q 88 46 65 50",
-                    .lineWidth = 7,
-                    .inkBody = "S 50 35 12 5.5 5"};
+            return {
+                .body = "M 29 14 L 71 14 C 73 46 64 58 54 61 L 54 77 46 77 46 61 C 36 58 27 46 29 14 Z B 31 78 38 9 3",
+                .lines = "M 29 22 L 12 22 Q 12 46 35 50 M 71 22 L 88 22 Q 88 46 65 50",
+                .lineWidth = 7,
+                .inkBody = "S 50 35 12 5.5 5"};
         case Icon::Flag:
             return {.body = "M 24 17 C 44 6 60 30 85 17 L 85 54 C 60 67 44 43 24 54 Z", .lines = "M 22 13 L 22 88"};
         case Icon::Wrench:

@@ -1,10 +1,10 @@
 #include "engine/ui/paint/Pen.h"
 
-#include <cairo.h>
-
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
+
+#include <cairo.h>
 
 namespace engine {
 namespace {
@@ -18,7 +18,8 @@ size_t ArgumentCount(char command) {
 }
 
 void FillWith(cairo_t* cairo, cairo_pattern_t* gradient, std::initializer_list<Pen::Stop> stops) {
-    for (const auto& [at, color] : stops) cairo_pattern_add_color_stop_rgba(gradient, at, color.r, color.g, color.b, color.a);
+    for (const auto& [at, color] : stops)
+        cairo_pattern_add_color_stop_rgba(gradient, at, color.r, color.g, color.b, color.a);
     cairo_set_source(cairo, gradient);
     cairo_fill_preserve(cairo);
     cairo_pattern_destroy(gradient);
@@ -28,7 +29,9 @@ void FillWith(cairo_t* cairo, cairo_pattern_t* gradient, std::initializer_list<P
 
 struct Pen::Sheet {
     explicit Sheet(Vec2Int pixels)
-        : size(pixels), surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y)), cairo(cairo_create(surface)) {}
+        : size(pixels),
+          surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y)),
+          cairo(cairo_create(surface)) {}
     ~Sheet() {
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
