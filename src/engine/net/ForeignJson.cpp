@@ -1,0 +1,73 @@
+#include "engine/net/ForeignJson.h"
+
+#include <limits>
+
+namespace engine::ForeignJson {
+namespace {
+
+constexpr int kDeepestNesting = 32;
+
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+template <class T>
+bool Assign(bool fits, const nlohmann::json& value, T& field) {
+    if (fits) value.get_to(field);
+    return fits;
+}
+
+template <class T>
+bool IsNumberWithin(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<T>;
+    return value.is_number() && value.get<double>() >= Limits::lowest() && value.get<double>() <= Limits::max();
+}
+
+}  // namespace
+
+nlohmann::json Parse(std::string_view text) {
+    if (NestsTooDeeply(text)) throw Error("the JSON is nested too deeply");
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw Error("the text is not valid JSON");
+    return json;
+}
+
+std::string Write(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Convert(const nlohmann::json& value, bool& field) {
+    return Assign(value.is_boolean(), value, field);
+}
+
+bool Convert(const nlohmann::json& value, int& field) {
+    return Assign(value.is_number_integer() && IsNumberWithin<int>(value), value, field);
+}
+
+bool Convert(const nlohmann::json& value, float& field) {
+    return Assign(IsNumberWithin<float>(value), value, field);
+}
+
+bool Convert(const nlohmann::json& value, double& field) {
+    return Assign(value.is_number(), value, field);
+}
+
+bool Convert(const nlohmann::json& value, std::string& field) {
+    return Assign(value.is_string(), value, field);
+}
+
+}  // namespace engine::ForeignJson

@@ -1,0 +1,71 @@
+#include "engine/services/AttributionService.h"
+
+#include <fstream>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/net/ForeignJson.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::filesystem::path IdFile() {
+    return App::Current().dataDir / "attribution-id";
+}
+
+std::string StoredId() {
+    std::string id;
+    std::ifstream(IdFile()) >> id;
+    return id;
+}
+
+void AddDetails(Json& record, const std::optional<AttributionService::Revenue>& revenue,
+                const AttributionService::Parameters& parameters) {
+    if (revenue) record.update({{"revenue", revenue->amount}, {"currency", revenue->currency}});
+    for (const auto& [key, value] : parameters) record["parameters"][key] = value;
+}
+
+}  // namespace
+
+void AttributionService::Start(std::string_view appToken, Environment environment, LogLevel logLevel) {
+    _started = true;
+    _logLevel = logLevel;
+    const bool firstStart = StoredId().empty();
+    Record({{"kind", firstStart ? "install" : "session"},
+            {"appToken", appToken},
+            {"environment", environment == Environment::Production ? "production" : "sandbox"}});
+    if (firstStart)
+        std::ofstream(IdFile()) << fmt::format("{:016x}{:016x}\n", Random::SecureSeed(), Random::SecureSeed());
+}
+
+void AttributionService::TrackEvent(const TrackedEvent& event) {
+    Json record{{"kind", "event"}, {"token", event.token}};
+    AddDetails(record, event.revenue, event.callbackParameters);
+    Record(std::move(record));
+}
+
+void AttributionService::TrackAdRevenue(const AdRevenue& adRevenue) {
+    Json record{{"kind", "ad_revenue"},
+                {"source", adRevenue.source},
+                {"network", adRevenue.network},
+                {"adUnit", adRevenue.adUnit},
+                {"placement", adRevenue.placement}};
+    AddDetails(record, adRevenue.revenue, adRevenue.callbackParameters);
+    Record(std::move(record));
+}
+
+void AttributionService::GetAttributionId(Callback<const std::string&> done) const {
+    AfterRealTime(done.GetOwner(), 0, [done] { done(StoredId()); });
+}
+
+void AttributionService::Record(Json record) {
+    if (!_started) return;
+    if (_logLevel == LogLevel::Verbose) Log::Info("Attribution: {}", ForeignJson::Write(record));
+    _journal.Append(std::move(record));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/services/RemoteConfigService.h"
+
+#include <fstream>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/ForeignJson.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using FloatSeconds = std::chrono::duration<float>;
+
+constexpr uintmax_t kLargestFile = 256 * 1024;
+
+RemoteConfigService::Values ReadValues(const fs::path& path) {
+    if (!fs::exists(path)) return {};
+    if (fs::file_size(path) > kLargestFile) throw std::runtime_error("the file is too large");
+    std::ifstream file(path);
+    const nlohmann::json json = ForeignJson::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    if (!json.is_object()) throw std::runtime_error("an object was expected");
+
+    RemoteConfigService::Values values;
+    for (const auto& [key, value] : json.items()) {
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+}  // namespace
+
+void RemoteConfigService::FetchAndActivate(Callback<> done) {
+    AfterRealTime(this, FloatSeconds(std::min(latency, fetchTimeout)).count(), [this, done] {
+        if (latency <= fetchTimeout) Fetch();
+        done();
+    });
+}
+
+void RemoteConfigService::Fetch() {
+    if (_lastFetchAt && Time::RealNow() - *_lastFetchAt < FloatSeconds(minimumFetchInterval).count()) return;
+    try {
+        _active = ReadValues(App::Current().dataDir / kFileName);
+        _lastFetchAt = Time::RealNow();
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{} is ignored: {}", kFileName, error.what());
+    }
+}
+
+RemoteConfigService::Values RemoteConfigService::AllValues() const {
+    Values all = _active;
+    all.insert(defaults.begin(), defaults.end());
+    return all;
+}
+
+}  // namespace engine
