@@ -1,0 +1,154 @@
+#include "engine/render/Renderer.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Stage.h"
+#include "engine/render/ThumbnailQueue.h"
+#include "engine/render/gl/EdgeSmoother.h"
+#include "engine/render/gl/WorldPainter.h"
+
+namespace engine {
+namespace {
+
+constexpr RenderQuality kSoftwareQuality{.samples = 0, .shadowMapSize = 1024, .shadowDistance = 30};
+constexpr int kThumbnailSamples = 4;
+constexpr GLuint kWindow = 0;
+
+bool IsSoftwareRenderer() {
+    const GLubyte* text = glGetString(GL_RENDERER);
+    if (text == nullptr) throw std::logic_error("the renderer needs a current OpenGL ES context");
+    const std::string_view name = reinterpret_cast<const char*>(text);
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
+}
+
+Vec2Int ScreenSize() {
+    return {Screen::Current().width, Screen::Current().height};
+}
+
+/// The target in `slot`, made anew when it is not of that format.
+const gl::Target& Fit(std::optional<gl::Target>& slot, const gl::Target::Format& format) {
+    if (!slot || slot->format != format) slot.emplace(format);
+    return *slot;
+}
+
+Texture Read(const gl::Target& target) {
+    Texture picture(target.format.size.x, target.format.size.y);
+    picture.premultiplied = true;
+    target.Bind();
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Edit().data());
+    return picture;
+}
+
+View MainView() {
+    const float aspect = Screen::Current().Aspect();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {kZero, kNoRotation, View::Perspective(60, aspect, 1, 2)};
+    return {camera->transform.Position(), camera->transform.Rotation(), camera->ProjectionMatrix(aspect)};
+}
+
+void GatherDrawables(DrawList& list, LayerMask layers) {
+    for (const Drawable* drawable : Stage<Drawable>::Members()) {
+        if (layers.Has(drawable->object.layer)) Guarded(drawable, [&] { drawable->Submit(list); });
+    }
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    void DrawFrame(GLuint destination, const RenderQuality& quality) {
+        gpu.stats = {};
+        overlay.Clear();
+        Overlay::EventFill().RaiseGuarded(overlay);
+        for (const Overlay::Batch& batch : overlay.Batches()) Develop(batch.texture.get());
+
+        DrawWorld(quality);
+        Resolve(destination);
+        flat.DrawOverlay(overlay, ScreenSize());
+        overlay.Clear();
+        gpu.stats.meshes = gpu.meshes.Sweep();
+        gpu.stats.textures = gpu.textures.Sweep();
+    }
+
+    void DrawWorld(const RenderQuality& quality) {
+        const Ref<Camera> camera = Camera::Main();
+        const View view = MainView();
+        const Lighting lighting = Lighting::OfScene(view);
+        std::optional<View> sunView;
+        if (camera && lighting.sunShadows && quality.shadowMapSize > 0) {
+            sunView = lighting.SunView(view, quality.shadowDistance, quality.shadowMapSize);
+            Fit(shadowMap, {.size = Vec2Int(quality.shadowMapSize), .color = false});
+        }
+        DrawList list(view, sunView);
+        if (camera) GatherDrawables(list, camera->cullingMask);
+        for (const DrawList::Quads& run : list.quads) Develop(run.texture);
+        for (const auto* surfaces : {&list.opaque, &list.transparent}) {
+            for (const DrawList::Surface& surface : *surfaces) Develop(surface.material->mainTexture.get());
+        }
+        world.Draw(list, lighting, Fit(scene, {.size = ScreenSize(), .samples = quality.samples}),
+                   sunView ? &*shadowMap : nullptr);
+    }
+
+    /// Brings the scene to `destination` with smooth edges, and leaves that bound.
+    void Resolve(GLuint destination) {
+        if (scene->format.samples > 0) {
+            // Samples resolve only into the very same format, which a window's surface need not have.
+            scene->CopyTo(Fit(resolved, {.size = ScreenSize(), .depth = false}).framebuffer);
+            resolved->CopyTo(destination);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, destination);
+            smoother.Draw(*scene);
+        }
+    }
+
+    void Develop(const Texture* texture) {
+        Global<ThumbnailQueue>().Develop(texture, [this](DrawList& list, const ThumbnailOptions& options) {
+            Lighting studio{.sunRotation = Euler(40, EulerAngles(list.view.rotation).y + 35, 0)};
+            studio.atmosphere.fog = false;
+            const gl::Target sampled({.size = options.size, .samples = kThumbnailSamples});
+            const gl::Target picture({.size = options.size, .depth = false});
+            world.Draw(list, studio, sampled, nullptr, options.background);
+            sampled.CopyTo(picture.framebuffer);
+            return Read(picture);
+        });
+    }
+
+    gl::Gpu gpu;
+    gl::FlatPainter flat{gpu};
+    gl::WorldPainter world{gpu, flat};
+    gl::EdgeSmoother smoother{gpu};
+    std::optional<gl::Target> shadowMap;
+    std::optional<gl::Target> scene;
+    std::optional<gl::Target> resolved;
+    Overlay overlay;
+};
+
+Renderer::Renderer()
+    : quality(IsSoftwareRenderer() ? kSoftwareQuality : RenderQuality{}), _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    if (ScreenSize().x > 0 && ScreenSize().y > 0) _passes->DrawFrame(kWindow, quality);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Texture Renderer::Capture() {
+    if (ScreenSize().x <= 0 || ScreenSize().y <= 0) throw std::runtime_error("a screen without area has no picture");
+    const gl::Target picture({.size = ScreenSize(), .depth = false});
+    _passes->DrawFrame(picture.framebuffer, quality);
+    return Read(picture);
+}
+
+const RenderStats& Renderer::Stats() const {
+    return _passes->gpu.stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gl/FlatPainter.h"
+#include "engine/render/gl/FrameBlock.h"
+#include "engine/render/gl/SkyPainter.h"
+#include "engine/render/gl/SurfacePainter.h"
+
+namespace engine::gl {
+
+/// Turns a draw list into a picture: the shadow map, solid things from near to far, the sky where they left room,
+/// then whatever is see-through from far to near.
+class WorldPainter {
+public:
+    WorldPainter(Gpu& gpu, FlatPainter& flat) : _flat(flat), _surfaces(gpu), _sky(gpu) {}
+
+    /// Sorts `list`. It needs a `shadowMap` when it has a sun view. A `background` takes the place of the sky.
+    void Draw(DrawList& list, const Lighting& lighting, const Target& target, const Target* shadowMap,
+              std::optional<Color> background = {});
+
+private:
+    void DrawShadowMap(const DrawList& list, const Target& map);
+    void DrawSeeThrough(DrawList& list, const Lighting& lighting);
+
+    FlatPainter& _flat;
+    FrameBlock _frame;
+    SurfacePainter _surfaces;
+    SkyPainter _sky;
+};
+
+}  // namespace engine::gl
