@@ -1,0 +1,29 @@
+#include "framework/core/ExtensionsComponents.h"
+
+namespace Ostrel {
+
+Bounds GetRendererBounds(const SceneObject& object) {
+    const std::vector<Ref<Drawable>> renderers = object.GetAllInChildren<Drawable>();
+    Bounds bounds = renderers.empty() ? Bounds{} : renderers.front()->WorldBounds();
+    for (const Ref<Drawable>& renderer : renderers) bounds.Enclose(renderer->WorldBounds());
+    return bounds;
+}
+
+void SetAlpha(SpriteRenderer& renderer, float alpha) {
+    renderer.color.a = alpha;
+}
+
+float GetLength(const Animator& animator, std::string_view clipName) {
+    const AnimationClip* clip = animator.Controller() ? animator.Controller()->FindClip(clipName) : nullptr;
+    return clip != nullptr ? clip->length : 0;
+}
+
+void AddExplosionForce(RigidBody& body, float explosionForce, Vec2 explosionPosition, float explosionRadius,
+                       float upwardsModifier, ForceMode mode) {
+    const Vec2 offset = explosionPosition - Vec2(body.transform.Position());
+    const Vec2 direction = Normalized(offset + Vec2(0, upwardsModifier));
+    const float strength = explosionForce * InverseLerp(explosionRadius, 0, Length(offset));
+    body.AddForce(Vec3(direction * strength, 0), mode);
+}
+
+}  // namespace Ostrel
