@@ -4,17 +4,17 @@
 
 namespace engine {
 
-struct Pose {
+struct RigidPose {
     Vec3 position = kZero;
     Quat rotation = kNoRotation;
 
     [[nodiscard]] Vec3 ToWorld(Vec3 local) const { return position + rotation * local; }
     [[nodiscard]] Vec3 ToLocal(Vec3 world) const { return Inverse(rotation) * (world - position); }
     /// Where `rider` ends up when it is fixed to a frame that goes from this pose to `to`.
-    [[nodiscard]] Pose Carry(const Pose& rider, const Pose& to) const {
+    [[nodiscard]] RigidPose Carry(const RigidPose& rider, const RigidPose& to) const {
         return {to.ToWorld(ToLocal(rider.position)), glm::normalize(to.rotation * Inverse(rotation) * rider.rotation)};
     }
-    bool operator==(const Pose&) const = default;
+    bool operator==(const RigidPose&) const = default;
 };
 
 /// The pose of something that physics moves. Its transform holds the simulated pose during the steps and a blend of
@@ -30,15 +30,15 @@ public:
     /// Makes the current pose the previous one; what others wrote since `Write` counts as this step's movement.
     void BeginStep();
     void Write() { Show(current); }
-    void Show(const Pose& pose);
-    [[nodiscard]] Pose Blend(float fraction) const;
+    void Show(const RigidPose& pose);
+    [[nodiscard]] RigidPose Blend(float fraction) const;
 
-    Pose previous;
-    Pose current;
+    RigidPose previous;
+    RigidPose current;
 
 private:
     Transform& _transform;
-    Pose _shown;
+    RigidPose _shown;
 };
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include "engine/core/JsonAsset.h"
-
 #include "support/TestApp.h"
 
 namespace engine {
@@ -19,13 +18,14 @@ struct Piece {
 };
 
 std::vector<Piece> ReadPieces(const std::string& second) {
-    return JsonAsset::Parse(R"({"pieces": [{"at": [1, 2.5, 3]}, )" + second + "]}", "course.json").List<Piece>("pieces");
+    return JsonAsset::Parse(R"({"pieces": [{"at": [1, 2.5, 3]}, )" + second + "]}", "course.json")
+        .List<Piece>("pieces");
 }
 
 TEST(JsonAssetTest, ReadsNestedRecordsWithDefaults) {
     const auto pieces = ReadPieces(R"({"at": [0, 0, 0], "tint": "#FF000033", "count": 4, "side": "right"})");
-    EXPECT_THAT(pieces, ElementsAre(FieldsAre(Vec3(1, 2.5f, 3), kWhite, 1, 0),
-                                    FieldsAre(kZero, Color{1, 0, 0, 0.2f}, 4, 1)));
+    EXPECT_THAT(pieces,
+                ElementsAre(FieldsAre(Vec3(1, 2.5f, 3), kWhite, 1, 0), FieldsAre(kZero, Color{1, 0, 0, 0.2f}, 4, 1)));
 }
 
 TEST(JsonAssetTest, ErrorsNameTheFileAndTheField) {

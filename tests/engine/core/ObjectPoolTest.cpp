@@ -1,6 +1,6 @@
-#include "engine/core/ObjectPool.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 namespace {

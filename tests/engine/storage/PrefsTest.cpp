@@ -1,6 +1,5 @@
-#include "engine/storage/Prefs.h"
-
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "support/TestApp.h"
 
 namespace engine {

@@ -1,5 +1,4 @@
 #include "framework/animation-sequence/AnimationSequence.h"
-
 #include "framework/animation-sequence/AnimationSequenceStepGraphics.h"
 #include "support/TestApp.h"
 

@@ -17,8 +17,12 @@ struct ExtensionsTest : Test, support::TestApp {};
 
 TEST_F(ExtensionsTest, IndicesClampWrapOrFail) {
     const std::array five = {10, 11, 12, 13, 14};
-    for (const auto& [index, clamped, wrapped, safe] :
-         {std::tuple(-6, 10, 14, 0), {-5, 10, 10, 0}, {-1, 10, 14, 0}, {4, 14, 14, 14}, {5, 14, 10, 0}, {7, 14, 12, 0}}) {
+    for (const auto& [index, clamped, wrapped, safe] : {std::tuple(-6, 10, 14, 0),
+                                                        {-5, 10, 10, 0},
+                                                        {-1, 10, 14, 0},
+                                                        {4, 14, 14, 14},
+                                                        {5, 14, 10, 0},
+                                                        {7, 14, 12, 0}}) {
         EXPECT_EQ(GetClamp(five, index), clamped);
         EXPECT_EQ(GetLoop(five, index), wrapped);
         EXPECT_EQ(GetSafe(five, index), safe);

@@ -55,7 +55,8 @@ TEST_F(LifetimeUtilitiesTest, BoundAssetsAreReleasedWithTheirObjectOrAtOnceWitho
     EXPECT_FALSE(scenery);
 
     const auto orphan = LoadAsset<Template>("tree");
-    EXPECT_THAT([&] { BindTo(orphan, scenery); }, ThrowsMessage<std::invalid_argument>(StartsWith("gameObject is null")));
+    EXPECT_THAT([&] { BindTo(orphan, scenery); },
+                ThrowsMessage<std::invalid_argument>(StartsWith("gameObject is null")));
     EXPECT_FALSE(orphan.IsValid());
 }
 

@@ -32,7 +32,8 @@ TEST_F(ViewExtensionsTest, SpritesAreMeasuredByTheirRectangleAndPivot) {
 TEST_F(ViewExtensionsTest, RendererBoundsLeaveOutTheOriginAndInactiveChildren) {
     SceneObject& root = SceneObject::Create("root");
     EXPECT_EQ(GetRendererBounds(root).Size(), kZero);
-    for (const float x : {10, 20, 90}) root.AddChild("sign", {x, 5, 0}).Add<SpriteRenderer>(std::make_shared<Sprite>(sprite));
+    for (const float x : {10, 20, 90})
+        root.AddChild("sign", {x, 5, 0}).Add<SpriteRenderer>(std::make_shared<Sprite>(sprite));
     root.Child(2).SetActive(false);
     EXPECT_THAT(GetRendererBounds(root).Min(), Near({9.5f, 5, 0}));
     EXPECT_THAT(GetRendererBounds(root).Max(), Near({21.5f, 6, 0}));

@@ -1,5 +1,3 @@
-#include "framework/data/DataBlock.h"
-
 #include <csignal>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/storage/Prefs.h"
+#include "framework/data/DataBlock.h"
 #include "framework/data/DataValue.h"
 #include "support/TestApp.h"
 
@@ -37,7 +36,13 @@ struct Unsaved : DataBlock<Unsaved> {
 
 struct DataBlockTest : Test, support::TestApp {
     const std::filesystem::path file = dataFolder.path / "Ostrel.Data/Test.Progress";
-    const std::string stored = "\5" "\2\1\0\0" "\0\0\x80\x3f" "\1" "\2\7\0\0\0\7\0\0\0" "\2\0\0\0hi"s;
+    const std::string stored =
+        "\5"
+        "\2\1\0\0"
+        "\0\0\x80\x3f"
+        "\1"
+        "\2\7\0\0\0\7\0\0\0"
+        "\2\0\0\0hi"s;
 };
 
 TEST_F(DataBlockTest, TheStoredLayoutIsAHeaderAndLittleEndianMembers) {

@@ -1,6 +1,5 @@
-#include "framework/scene-loader/SceneLoader.h"
-
 #include "engine/core/Time.h"
+#include "framework/scene-loader/SceneLoader.h"
 #include "framework/scene-loader/SceneLoaderButton.h"
 #include "support/TestApp.h"
 
