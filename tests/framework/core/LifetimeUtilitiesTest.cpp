@@ -7,6 +7,7 @@ namespace Ostrel {
 namespace {
 
 using namespace testing;
+using engine::Ref;
 using LifetimeBindingAddressable::BindTo;
 
 struct LifetimeUtilitiesTest : Test, support::TestApp {};

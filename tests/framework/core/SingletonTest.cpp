@@ -7,6 +7,7 @@ namespace Ostrel {
 namespace {
 
 using namespace testing;
+using engine::Ref;
 
 struct Ticker : MonoBase {
     Ticker(std::string& log, char name) : trace(log), letter(name) {}

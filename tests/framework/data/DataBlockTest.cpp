@@ -47,7 +47,7 @@ struct DataBlockTest : Test, support::TestApp {
 
 TEST_F(DataBlockTest, TheStoredLayoutIsAHeaderAndLittleEndianMembers) {
     Progress& progress = *Progress::Instance();
-    progress.Members() = std::tuple(258, 1.0f, true, DataValue(7), "hi");
+    progress.Members() = std::tuple(258, 1.0f, true, DataValue<int>(7), "hi");
     Restart();
     EXPECT_EQ(Files::Read(file), stored);
     EXPECT_EQ(DataSerializer::Serialize(*Progress::Instance()), stored);

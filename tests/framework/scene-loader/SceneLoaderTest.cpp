@@ -7,6 +7,7 @@ namespace Ostrel {
 namespace {
 
 using namespace testing;
+using engine::Ref;
 
 struct SceneLoaderTest : Test, support::TestApp {
     SceneLoaderTest() {
