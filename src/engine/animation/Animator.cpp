@@ -105,6 +105,7 @@ void Animator::AdvanceLayer(size_t layer, float seconds) {
 }
 
 void Animator::Advance(float seconds) {
+    _poseDue = true;
     _seconds += seconds * std::abs(speed);
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         TakeTransition(layer);
@@ -145,7 +146,11 @@ Animator& Animator::Drive(Transform& target) {
 
 void Animator::OnLateUpdate() {
     Advance(Time::Delta());
-    if (_driven.empty()) return;
+    if (!poseOnDemand) ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    if (!std::exchange(_poseDue, false) || _driven.empty()) return;
     const auto pose = CurrentPose();
     for (size_t joint = 0; joint < std::min(pose.size(), _driven.size()); ++joint) {
         const Driven& rest = _driven[joint];
@@ -157,6 +162,7 @@ void Animator::OnLateUpdate() {
 }
 
 void Animator::OnDisable() {
+    _poseDue = false;
     if (object.IsActive()) return;
     _parameters = {};
     Rewind();

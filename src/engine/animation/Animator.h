@@ -48,12 +48,15 @@ public:
     void Advance(float seconds);
     /// The blended pose at this moment; valid until the next call.
     std::span<const JointPose> CurrentPose();
-    /// Has the next joint of the pose move `target` about its present local pose, every frame. For props, whose parts
-    /// are scene objects.
+    /// Has the next joint of the pose move `target` about its present local pose.
     Animator& Drive(Transform& target);
+    /// Brings the driven transforms up to date, unless they are already.
+    void ApplyPose();
 
     /// Playback speed; negative plays backwards.
     float speed = 1;
+    /// Leaves calling `ApplyPose` to whoever needs the joints, usually a `JointedRenderer`, instead of every frame.
+    bool poseOnDemand = false;
 
 private:
     /// A state that has a share in a layer's pose.
@@ -91,6 +94,7 @@ private:
     std::vector<LayerPlayback> _layers;
     std::vector<Driven> _driven;
     float _seconds = 0;
+    bool _poseDue = false;
     std::vector<JointPose> _pose;
     std::vector<JointPose> _layerPose;
     std::vector<JointPose> _clipPose;

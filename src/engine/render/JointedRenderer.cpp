@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/BoundsBuilder.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -63,6 +65,7 @@ Bounds JointedRenderer::WorldBounds() const {
 
 void JointedRenderer::Submit(DrawList& list) const {
     if (_joints.empty()) return MeshRenderer::Submit(list);
+    if (animator && list.view.Sees(WorldBounds())) animator->ApplyPose();
     const Mat4 collapsed = Compose(transform.Position(), kNoRotation, kZero);
     std::vector<Mat4> poses;
     poses.reserve(_joints.size());

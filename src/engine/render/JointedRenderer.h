@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Animator;
+
 /// A model in one mesh whose vertices each follow one joint rigidly: one draw call for each material.
 class JointedRenderer final : public MeshRenderer {
 public:
@@ -21,6 +23,9 @@ public:
     [[nodiscard]] Bounds WorldBounds() const override;
     /// The vertices of a joint that is destroyed or switched off are not drawn.
     void Submit(DrawList& list) const override;
+
+    /// When set, it is asked to pose the joints whenever the model is in view.
+    Ref<Animator> animator;
 
 private:
     struct Joint {
