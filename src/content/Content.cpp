@@ -1,11 +1,16 @@
 #include "content/Content.h"
 
+#include "content/effects/Effects.h"
+#include "content/models/Models.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
 namespace {
 
-void RegisterResources() {}
+void RegisterResources() {
+    RegisterModels();
+    RegisterEffects();
+}
 
 /// The order gives the build indices: the splash scene is 0 and the home scene 1.
 void RegisterScenes() {

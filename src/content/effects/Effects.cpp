@@ -19,25 +19,50 @@ Colors Rainbow() {
 
 /// A cloud about `reach` metres in radius.
 ParticleSettings Puffs(int count, float reach, Colors colors) {
-    return {.shape = ParticleShape::Puff, .burst = count, .lifetime = {0.45f, 0.8f}, .speed = {2 * reach, 5 * reach},
-            .size = {0.5f * reach, 0.85f * reach}, .spin = {-90, 90}, .colors = std::move(colors),
-            .radius = 0.2f * reach, .gravity = -1.5f, .drag = 5};
+    return {.shape = ParticleShape::Puff,
+            .burst = count,
+            .lifetime = {0.45f, 0.8f},
+            .speed = {2 * reach, 5 * reach},
+            .size = {0.5f * reach, 0.85f * reach},
+            .spin = {-90, 90},
+            .colors = std::move(colors),
+            .radius = 0.2f * reach,
+            .gravity = -1.5f,
+            .drag = 5};
 }
 
 ParticleSettings Stars(int count, float speed, Colors colors) {
-    return {.shape = ParticleShape::Star, .burst = count, .lifetime = {0.6f, 1}, .speed = {0.6f * speed, speed},
-            .size = {0.25f, 0.45f}, .spin = {-360, 360}, .colors = std::move(colors), .spread = {0, 110},
-            .gravity = 7, .drag = 2};
+    return {.shape = ParticleShape::Star,
+            .burst = count,
+            .lifetime = {0.6f, 1},
+            .speed = {0.6f * speed, speed},
+            .size = {0.25f, 0.45f},
+            .spin = {-360, 360},
+            .colors = std::move(colors),
+            .spread = {0, 110},
+            .gravity = 7,
+            .drag = 2};
 }
 
 ParticleSettings Shockwave(float size, Color color) {
-    return {.shape = ParticleShape::Ring, .burst = 1, .lifetime = {0.35f}, .speed = {0}, .size = {size},
-            .colors = {color}, .sizeOverLife = {{0, 0.2f}, {1, 1}}, .alphaOverLife = {{0.3f, 0.9f}, {1, 0}}};
+    return {.shape = ParticleShape::Ring,
+            .burst = 1,
+            .lifetime = {0.35f},
+            .speed = {0},
+            .size = {size},
+            .colors = {color},
+            .sizeOverLife = {{0, 0.2f}, {1, 1}},
+            .alphaOverLife = {{0.3f, 0.9f}, {1, 0}}};
 }
 
 ParticleSettings Streaks(int count, float speed, Colors colors) {
-    return {.burst = count, .lifetime = {0.2f, 0.4f}, .speed = {0.6f * speed, speed}, .size = {0.06f, 0.11f},
-            .colors = std::move(colors), .drag = 3, .stretch = 0.07f};
+    return {.burst = count,
+            .lifetime = {0.2f, 0.4f},
+            .speed = {0.6f * speed, speed},
+            .size = {0.06f, 0.11f},
+            .colors = std::move(colors),
+            .drag = 3,
+            .stretch = 0.07f};
 }
 
 /// Spreads along the ground.
@@ -48,33 +73,71 @@ ParticleSettings Skirt(ParticleSettings settings) {
 }
 
 ParticleSettings Confetti(int burst, float rate) {
-    return {.shape = ParticleShape::Square, .burst = burst, .rate = rate, .duration = rate > 0 ? 2.5f : 0.1f,
-            .lifetime = {1.4f, 2.2f}, .speed = {6, 12}, .size = {0.14f, 0.24f}, .spin = {-540, 540},
-            .colors = Rainbow(), .spread = {0, 38}, .radius = 0.4f, .gravity = 6, .drag = 2.4f,
-            .sizeOverLife = {{0, 1}}, .alphaOverLife = {{0.8f, 1}, {1, 0}}};
+    return {.shape = ParticleShape::Square,
+            .burst = burst,
+            .rate = rate,
+            .duration = rate > 0 ? 2.5f : 0.1f,
+            .lifetime = {1.4f, 2.2f},
+            .speed = {6, 12},
+            .size = {0.14f, 0.24f},
+            .spin = {-540, 540},
+            .colors = Rainbow(),
+            .spread = {0, 38},
+            .radius = 0.4f,
+            .gravity = 6,
+            .drag = 2.4f,
+            .sizeOverLife = {{0, 1}},
+            .alphaOverLife = {{0.8f, 1}, {1, 0}}};
 }
 
 ParticleSettings Droplets() {
-    return {.burst = 14, .lifetime = {0.4f, 0.6f}, .speed = {3, 5}, .size = {0.1f, 0.2f},
-            .colors = {kWhite, kMint, Color::Hex(0xA8DCFF)}, .spread = {25, 55}, .radius = 0.3f, .gravity = 14};
+    return {.burst = 14,
+            .lifetime = {0.4f, 0.6f},
+            .speed = {3, 5},
+            .size = {0.1f, 0.2f},
+            .colors = {kWhite, kMint, Color::Hex(0xA8DCFF)},
+            .spread = {25, 55},
+            .radius = 0.3f,
+            .gravity = 14};
 }
 
 ParticleSettings Dust() {
-    return {.shape = ParticleShape::Puff, .rate = 16, .lifetime = {0.35f, 0.55f}, .speed = {0.3f, 0.9f},
-            .size = {0.25f, 0.45f}, .spin = {-90, 90}, .colors = {kCream.WithAlpha(0.8f)}, .spread = {0, 70},
-            .radius = 0.15f, .gravity = -1};
+    return {.shape = ParticleShape::Puff,
+            .rate = 16,
+            .lifetime = {0.35f, 0.55f},
+            .speed = {0.3f, 0.9f},
+            .size = {0.25f, 0.45f},
+            .spin = {-90, 90},
+            .colors = {kCream.WithAlpha(0.8f)},
+            .spread = {0, 70},
+            .radius = 0.15f,
+            .gravity = -1};
 }
 
 ParticleSettings SpeedLines() {
-    return {.rate = 26, .lifetime = {0.2f, 0.3f}, .speed = {7, 10}, .size = {0.03f, 0.05f},
-            .colors = {kWhite.WithAlpha(0.7f)}, .direction = -kForward, .spread = {0, 4}, .box = {1.6f, 1.4f, 1},
-            .stretch = 0.1f, .localSpace = true};
+    return {.rate = 26,
+            .lifetime = {0.2f, 0.3f},
+            .speed = {7, 10},
+            .size = {0.03f, 0.05f},
+            .colors = {kWhite.WithAlpha(0.7f)},
+            .direction = -kForward,
+            .spread = {0, 4},
+            .box = {1.6f, 1.4f, 1},
+            .stretch = 0.1f,
+            .localSpace = true};
 }
 
 ParticleSettings Twinkles() {
-    return {.shape = ParticleShape::Star, .rate = 9, .lifetime = {0.8f, 1.3f}, .speed = {0.3f, 0.7f},
-            .size = {0.16f, 0.32f}, .spin = {-120, 120}, .colors = {kYellow, kWhite}, .spread = {0, 20},
-            .box = {1.7f, 1.4f, 1.7f}, .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}};
+    return {.shape = ParticleShape::Star,
+            .rate = 9,
+            .lifetime = {0.8f, 1.3f},
+            .speed = {0.3f, 0.7f},
+            .size = {0.16f, 0.32f},
+            .spin = {-120, 120},
+            .colors = {kYellow, kWhite},
+            .spread = {0, 20},
+            .box = {1.7f, 1.4f, 1.7f},
+            .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}};
 }
 
 /// The layers stand `height` above a root system that emits nothing itself.

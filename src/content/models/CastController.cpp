@@ -15,7 +15,9 @@ struct Flagged {
 };
 
 AnimatorState State(const Gait& gait, const char* name, float length, bool loop, void (*motion)(const Puppet&)) {
-    return {name, {name, length, loop, [gait, motion](Pose pose, const ClipTime& time) { motion({pose, gait, time}); }}};
+    return {name, {name, length, loop, [gait, motion](Pose pose, const ClipTime& time) {
+                       motion({pose, gait, time});
+                   }}};
 }
 
 /// Adds the states, of which the earlier win when several flags are set.
@@ -45,7 +47,8 @@ AnimatorLayer BodyLayer(const Gait& gait) {
     AnimatorState wall = State(gait, "ClimbWall", 0.5f, kLoop, motions::ClimbWall);
     move.rate = StrideRate;
     wall.rate = ClimbRate;
-    AnimatorLayer layer{{move, State(gait, "Land", 0.24f, kOnce, motions::Land), State(gait, "Win", 1, kLoop, motions::Cheer)}};
+    AnimatorLayer layer{
+        {move, State(gait, "Land", 0.24f, kOnce, motions::Land), State(gait, "Win", 1, kLoop, motions::Cheer)}};
     AddFlagged(layer,
                {{"Swing", State(gait, "Swing", 1.6f, kLoop, motions::Swing)},
                 {"Silking", State(gait, "Silk", 0.25f, kLoop, motions::Silk)},
@@ -89,7 +92,8 @@ AnimatorLayer AttackLayer(const Gait& gait) {
 
 std::shared_ptr<AnimatorController> MakeCastController(const Gait& gait) {
     const AnimatorLayer life{{State(gait, "Live", 1, kLoop, motions::Live)}};
-    return std::make_shared<AnimatorController>(kJointCount, std::vector{BodyLayer(gait), BlockLayer(gait), AttackLayer(gait), life});
+    return std::make_shared<AnimatorController>(
+        kJointCount, std::vector{BodyLayer(gait), BlockLayer(gait), AttackLayer(gait), life});
 }
 
 }  // namespace content

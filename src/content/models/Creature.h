@@ -12,8 +12,20 @@ using namespace engine;
 /// The skeleton that the whole cast shares; a creature hangs nothing on the joints that it has no use for. "Arms" are
 /// also wings and forelegs. Parents come before their children, and each left joint before its right one.
 enum Joint : uint8_t {
-    kRoot, kBody, kHead, kEyes, kJaw, kTail,
-    kArmL, kArmR, kLegL, kLegR, kMidFrontL, kMidFrontR, kMidBackL, kMidBackR,
+    kRoot,
+    kBody,
+    kHead,
+    kEyes,
+    kJaw,
+    kTail,
+    kArmL,
+    kArmR,
+    kLegL,
+    kLegR,
+    kMidFrontL,
+    kMidFrontR,
+    kMidBackL,
+    kMidBackR,
     kJointCount
 };
 

@@ -11,10 +11,17 @@ constexpr Oval kSkull{{0, 1.12f, 0}, {0.32f, 0.3f, 0.3f}};
 
 /// Everything but the legs. The face looks out of `hood`, which is hair when it is drawn on the plain surface.
 Creature Person(Surface hoodSurface, Color hood, Color fringe) {
-    Creature c{.pivots = {.body = kTorso.centre, .head = {0, 0.84f, 0}, .tail = {0, 0.45f, -0.15f},
-                          .arm = {0.2f, 0.75f, 0}, .leg = {0.11f, 0.42f, 0}},
-               .fitting = {.hat = {0, 1.38f, 0}, .hatScale = 0.9f, .collar = {0, 0.83f, 0}, .collarRadius = 0.16f,
-                           .back = kTorso, .backFacing = {0, 0.1f, -1}}};
+    Creature c{.pivots = {.body = kTorso.centre,
+                          .head = {0, 0.84f, 0},
+                          .tail = {0, 0.45f, -0.15f},
+                          .arm = {0.2f, 0.75f, 0},
+                          .leg = {0.11f, 0.42f, 0}},
+               .fitting = {.hat = {0, 1.38f, 0},
+                           .hatScale = 0.9f,
+                           .collar = {0, 0.83f, 0},
+                           .collarRadius = 0.16f,
+                           .back = kTorso,
+                           .backFacing = {0, 0.1f, -1}}};
     ModelBuilder& m = c.model;
     AddOval(m.On(kBody).Using(kCoat), kTorso);
     m.On(kArmR).Limb(c.pivots.arm, {0.31f, 0.5f, 0.02f}, 0.075f, 0.065f, kWhite).Sides(6).Mirror(kArmL);
@@ -43,7 +50,10 @@ Creature Human() {
     AddLegs(c, Color::Hex(0x4667B8), palette::kCream);
     ModelBuilder& m = c.model.On(kHead).Using(kCoat);
     m.Ellipsoid({0.37f, 1.24f, -0.02f}, {0.13f, 0.07f, 0.035f}, kWhite).Turn(0, 0, 24).Sides(7).Mirror();
-    m.Using(kFur).Tube(Arc({0.17f, 1.34f, 0}, {0.29f, 1.44f, 0}, {0.27f, 1.58f, 0}, 2), 0.04f, 0.028f, kWhite).Sides(5).Mirror();
+    m.Using(kFur)
+        .Tube(Arc({0.17f, 1.34f, 0}, {0.29f, 1.44f, 0}, {0.27f, 1.58f, 0}, 2), 0.04f, 0.028f, kWhite)
+        .Sides(5)
+        .Mirror();
     m.Tube({{0.25f, 1.44f, 0}, {0.38f, 1.5f, 0}}, 0.03f, 0.022f, kWhite).Sides(5).Mirror().Fine();
     m.On(kTail).Ball({0, 0.44f, -0.19f}, 0.075f, kWhite).Sides(7).Fine();
     return c;
@@ -58,7 +68,9 @@ Creature Prince() {
     m.Torus({0, 0.48f, 0}, 0.2f, 0.035f, kWhite).Scale({1, 1, 0.85f});
     m.Star({0, 0.66f, 0.19f}, 0.075f, kWhite);
     m.Using(kPlain).Torus(c.fitting.collar, 0.16f, 0.055f, kWhite);
-    m.Lathe({0, 0.22f, -0.17f}, {{0, 0}, {0.36f, 0}, {0.29f, 0.35f}, {0.16f, 0.62f}}, palette::kCoral).Scale({1, 1, 0.3f}).Turn(8, 0, 0);
+    m.Lathe({0, 0.22f, -0.17f}, {{0, 0}, {0.36f, 0}, {0.29f, 0.35f}, {0.16f, 0.62f}}, palette::kCoral)
+        .Scale({1, 1, 0.3f})
+        .Turn(8, 0, 0);
     Dress(m, c.fitting, {wardrobe::Crown()});
     return c;
 }
@@ -69,7 +81,8 @@ Creature Princess() {
     c.coat = Color::Hex(0xFF8FC0);
     c.fur = palette::kCream;
     ModelBuilder& m = c.model.On(kBody).Using(kCoat);
-    m.Lathe(kZero, {{0, 0.03f}, {0.46f, 0.03f}, {0.42f, 0.25f}, {0.3f, 0.46f}, {0.15f, 0.58f}}, kShade).Gradient(kWhite);
+    m.Lathe(kZero, {{0, 0.03f}, {0.46f, 0.03f}, {0.42f, 0.25f}, {0.3f, 0.46f}, {0.15f, 0.58f}}, kShade)
+        .Gradient(kWhite);
     m.Using(kFur).Torus({0, 0.06f, 0}, 0.45f, 0.055f, kWhite);
     m.Torus({0, 0.55f, 0}, 0.21f, 0.035f, kWhite).Scale({1, 1, 0.88f});
     m.On(kArmR).Ball(c.pivots.arm + kRight * 0.03f, 0.1f, kWhite).Mirror(kArmL);

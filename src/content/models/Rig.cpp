@@ -15,10 +15,20 @@ struct JointPlace {
 /// In the order of `Joint`.
 std::array<JointPlace, kJointCount> Skeleton(const Pivots& p) {
     const Vec3 left{-1, 1, 1};
-    return {{{"Root", kRoot, kZero}, {"Body", kRoot, p.body}, {"Head", kBody, p.head}, {"Eyes", kHead, p.eyes},
-             {"Jaw", kHead, p.jaw}, {"Tail", kBody, p.tail}, {"ArmL", kBody, p.arm * left}, {"ArmR", kBody, p.arm},
-             {"LegL", kBody, p.leg * left}, {"LegR", kBody, p.leg}, {"MidFrontL", kBody, p.midFront * left},
-             {"MidFrontR", kBody, p.midFront}, {"MidBackL", kBody, p.midBack * left}, {"MidBackR", kBody, p.midBack}}};
+    return {{{"Root", kRoot, kZero},
+             {"Body", kRoot, p.body},
+             {"Head", kBody, p.head},
+             {"Eyes", kHead, p.eyes},
+             {"Jaw", kHead, p.jaw},
+             {"Tail", kBody, p.tail},
+             {"ArmL", kBody, p.arm * left},
+             {"ArmR", kBody, p.arm},
+             {"LegL", kBody, p.leg * left},
+             {"LegR", kBody, p.leg},
+             {"MidFrontL", kBody, p.midFront * left},
+             {"MidFrontR", kBody, p.midFront},
+             {"MidBackL", kBody, p.midBack * left},
+             {"MidBackR", kBody, p.midBack}}};
 }
 
 }  // namespace
@@ -31,7 +41,8 @@ Rig::Meshes::Meshes(const ModelBuilder& model) : near(model.Build()), far(model.
 
 Rig::Rig(const Creature& creature, const std::vector<Skin>& skins)
     : _pivots(creature.pivots), _body(creature.model), _controller(MakeCastController(creature.gait)) {
-    _materials = {MakeSkinMaterial(skins.empty() ? creature.fur : Color::Hex(skins.front().fur)), MakeSkinMaterial(kWhite),
+    _materials = {MakeSkinMaterial(skins.empty() ? creature.fur : Color::Hex(skins.front().fur)),
+                  MakeSkinMaterial(kWhite),
                   MakeSkinMaterial(skins.empty() ? creature.coat : Color::Hex(skins.front().coat))};
     for (const Skin& skin : skins) {
         ModelBuilder outfit;

@@ -23,7 +23,8 @@ Garment Hat(std::function<void(ModelBuilder&)> add) {
 
 Shape& AddDome(ModelBuilder& m, float radius, float height, Color color) {
     const Vec2 size{radius, height};
-    return m.Lathe({0, -0.04f, 0}, {{0, 0}, {radius, 0}, size * Vec2(0.9f, 0.5f), size * Vec2(0.55f, 0.88f), {0, height}}, color);
+    return m.Lathe({0, -0.04f, 0},
+                   {{0, 0}, {radius, 0}, size * Vec2(0.9f, 0.5f), size * Vec2(0.55f, 0.88f), {0, height}}, color);
 }
 
 void AddBrim(ModelBuilder& m, float radius, Color color) {
@@ -105,8 +106,17 @@ Garment PirateHat() {
     return Hat([](ModelBuilder& m) {
         const Color felt = Color::Hex(0x3A3558);
         AddDome(m, 0.21f, 0.2f, felt);
-        m.Cushion({0, 0.1f, 0}, {{0, -0.12f}, {-0.3f, -0.1f}, {-0.42f, 0.06f}, {-0.24f, 0.06f}, {-0.13f, 0.2f},
-                   {0.13f, 0.2f}, {0.24f, 0.06f}, {0.42f, 0.06f}, {0.3f, -0.1f}}, 0.4f, felt);
+        m.Cushion({0, 0.1f, 0},
+                  {{0, -0.12f},
+                   {-0.3f, -0.1f},
+                   {-0.42f, 0.06f},
+                   {-0.24f, 0.06f},
+                   {-0.13f, 0.2f},
+                   {0.13f, 0.2f},
+                   {0.24f, 0.06f},
+                   {0.42f, 0.06f},
+                   {0.3f, -0.1f}},
+                  0.4f, felt);
         m.Star({0, 0.11f, 0.19f}, 0.09f, kCream, 4).Turn(-15, 0, 45).Around(2);
     });
 }
@@ -160,7 +170,11 @@ Garment BobbleHat(Color color) {
 
 Garment Flower(Color petals) {
     return Hat([petals](ModelBuilder& m) {
-        m.Ellipsoid({0, 0.09f, 0.16f}, {0.09f, 0.03f, 0.15f}, kWhite).Gradient(petals, kForward).Turn(-32, 0, 0).Sides(6).Around(6);
+        m.Ellipsoid({0, 0.09f, 0.16f}, {0.09f, 0.03f, 0.15f}, kWhite)
+            .Gradient(petals, kForward)
+            .Turn(-32, 0, 0)
+            .Sides(6)
+            .Around(6);
         m.Ball({0, 0.09f, 0}, 0.085f, kYellow);
     });
 }
@@ -185,7 +199,10 @@ Garment Scarf(Color color) {
     return [color](ModelBuilder& m, const Fitting& fitting) {
         const float radius = fitting.collarRadius;
         AtCollar(m, fitting).Torus(kZero, radius, 0.055f, color).Sides(12);
-        m.Ellipsoid({0.07f, -0.03f, -radius - 0.15f}, {0.06f, 0.025f, 0.15f}, color).Turn(-25, -22, 0).Sides(6).Mirror();
+        m.Ellipsoid({0.07f, -0.03f, -radius - 0.15f}, {0.06f, 0.025f, 0.15f}, color)
+            .Turn(-25, -22, 0)
+            .Sides(6)
+            .Mirror();
     };
 }
 
@@ -197,8 +214,12 @@ Garment BowTie(Color color) {
 }
 
 Garment Dots(Color color) {
-    return Markings(color, {{{0, 0}, {12, 12}}, {{36, -18}, {11, 11}}, {{-36, -18}, {11, 11}}, {{32, 22}, {9, 9}},
-                            {{-32, 22}, {9, 9}}, {{0, -36}, {9, 9}}});
+    return Markings(color, {{{0, 0}, {12, 12}},
+                            {{36, -18}, {11, 11}},
+                            {{-36, -18}, {11, 11}},
+                            {{32, 22}, {9, 9}},
+                            {{-32, 22}, {9, 9}},
+                            {{0, -36}, {9, 9}}});
 }
 
 Garment Stripes(Color color) {

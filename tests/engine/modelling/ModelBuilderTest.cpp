@@ -1,5 +1,4 @@
 #include "engine/modelling/ModelBuilder.h"
-
 #include "support/TestApp.h"
 
 namespace {
@@ -27,14 +26,30 @@ TEST(ModelBuilder, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
         std::function<void(ModelBuilder&)> add;
         float volume;
     } cases[] = {
-        {"box", [&](auto& m) { m.Box(at, {2, 3, 4}, kWhite, 0.5f); }, 6 + 11 + 6 * kPi / 4 + ball / 8},
-        {"ellipsoid", [&](auto& m) { m.Ellipsoid(at, {1, 2, 3}, kWhite).Turn(20, 30, 40); }, ball * 6},
+        {"box",
+         [&](auto& m) {
+             m.Box(at, {2, 3, 4}, kWhite, 0.5f);
+         },
+         6 + 11 + 6 * kPi / 4 + ball / 8},
+        {"ellipsoid",
+         [&](auto& m) {
+             m.Ellipsoid(at, {1, 2, 3}, kWhite).Turn(20, 30, 40);
+         },
+         ball * 6},
         {"limb", [&](auto& m) { m.Limb(at, at + kDown * 2.0f, 1, 1, kWhite); }, 2 * kPi + ball},
-        {"tube", [&](auto& m) { m.Tube({at, at - kForward, at - kForward * 3.0f}, 1, 1, kWhite); }, kPi * (3 + 1.4f / 3)},
+        {"tube",
+         [&](auto& m) {
+             m.Tube({at, at - kForward, at - kForward * 3.0f}, 1, 1, kWhite);
+         },
+         kPi * (3 + 1.4f / 3)},
         {"cylinder", [&](auto& m) { m.Cylinder(at, 1, 2, kWhite, 0.02f).Faceted(); }, 2 * kPi},
         {"mirrored cone", [&](auto& m) { m.Cone(at, 1, 3, kWhite).Mirror(); }, 2 * kPi},
         {"three rings", [&](auto& m) { m.Torus(at, 2, 0.5f, kWhite).Around(3); }, 3 * 4 * kPi * 0.5f * std::sqrt(2.0f)},
-        {"cushion", [&](auto& m) { m.Cushion(at, {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}, 3, kWhite); }, 4},
+        {"cushion",
+         [&](auto& m) {
+             m.Cushion(at, {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}, 3, kWhite);
+         },
+         4},
     };
     for (const auto& [name, add, volume] : cases) {
         ModelBuilder model;
