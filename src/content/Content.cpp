@@ -2,6 +2,7 @@
 
 #include "content/effects/Effects.h"
 #include "content/models/Models.h"
+#include "content/sounds/Sounds.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace {
 void RegisterResources() {
     RegisterModels();
     RegisterEffects();
+    RegisterSounds();
 }
 
 /// The order gives the build indices: the splash scene is 0 and the home scene 1.
