@@ -68,7 +68,7 @@ ParticleSettings Streaks(int count, float speed, Colors colors) {
 /// Spreads along the ground.
 ParticleSettings Skirt(ParticleSettings settings) {
     settings.spread = {82, 90};
-    settings.speed.low = 0.8f * settings.speed.high;
+    settings.speed = {1.4f * settings.speed.high, 1.7f * settings.speed.high};
     return settings;
 }
 
@@ -129,10 +129,7 @@ ParticleSettings SpeedLines() {
 
 ParticleSettings Twinkles() {
     return {.shape = ParticleShape::Star,
-            .rate = 9,
-            .lifetime = {0.8f, 1.3f},
-            .speed = {0.3f, 0.7f},
-            .size = {0.16f, 0.32f},
+            .rate = 12, .lifetime = {0.8f, 1.3f}, .speed = {0.3f, 0.7f}, .size = {0.25f, 0.45f},
             .spin = {-120, 120},
             .colors = {kYellow, kWhite},
             .spread = {0, 20},
@@ -158,19 +155,19 @@ void Register(const char* name, Use use, float height, std::vector<ParticleSetti
 
 void RegisterEffects() {
     const Color lilac = Color::Hex(0xE2D2FF);
-    const Color smoke = Color::Hex(0x6B6480);
+    
     Register(effects::kDeath, Use::Once, -0.2f,
-             {Puffs(14, 1.1f, {kWhite, kCream}), Stars(9, 8, {kYellow, kCoral}), Shockwave(3.4f, kWhite)});
+             {Puffs(16, 1.25f, {kWhite, kCream}), Stars(9, 8, {kYellow, kCoral}), Shockwave(3.4f, kWhite)});
     Register(effects::kSlap, Use::Once, 0,
              {Streaks(12, 11, {kWhite, kYellow}), Stars(5, 6, {kYellow}), Shockwave(2, kYellow)});
     Register(effects::kCheckpoint, Use::Once, 0.3f,
-             {Confetti(60, 0), Skirt(Stars(14, 7, {kYellow, kWhite})), Stars(8, 10, {kYellow})});
-    Register(effects::kSwap, Use::Once, 0.8f, {Puffs(14, 1, {kWhite, lilac}), Stars(10, 6, {kViolet, kMint})});
+             {Confetti(60, 0), Skirt(Stars(14, 5, {kYellow, kWhite})), Stars(8, 10, {kYellow})});
+    Register(effects::kSwap, Use::Once, 0.8f, {Puffs(18, 1.15f, {kWhite, lilac}), Stars(10, 6, {kViolet, kMint})});
     Register(effects::kBoomPrince, Use::Once, 0.8f,
              {Puffs(26, 1.7f, {kWhite, lilac, Color::Hex(0xFFC9DE)}), Stars(24, 10, Rainbow()), Shockwave(6, kYellow)});
 
     Register(effects::kBoom, Use::OnRequest, 0.6f,
-             {Puffs(8, 1.8f, {smoke}), Puffs(14, 1.4f, {kOrange, kYellow}), Streaks(16, 15, {kYellow, kWhite}),
+             {Puffs(20, 1.5f, {kOrange, kYellow, kYellow, kCream}), Streaks(16, 15, {kYellow, kWhite}),
               Shockwave(5.5f, kCream)});
     Register(effects::kLanding, Use::OnRequest, -0.85f, {Skirt(Puffs(12, 0.75f, {kCream, kWhite}))});
     Register(effects::kJump, Use::OnRequest, -0.85f, {Skirt(Puffs(9, 0.6f, {kWhite})), Droplets()});

@@ -12,15 +12,22 @@ void AddSpiderLegs(ModelBuilder& m, Joint left, Vec3 hip, float fan) {
     const Vec3 knee{foot.x * 0.78f, 0.76f, hip.z + fan * 0.65f};
     const Vec3 shin{foot.x * 0.97f, 0.58f, hip.z + fan * 0.9f};
     m.On(left + 1).Using(kCoat);
-    m.Tube({hip, knee, shin, foot}, 0.065f, 0.045f, kWhite.Shaded(0.62f)).Sides(5).Mirror(left);
+    m.Tube({hip, knee, shin, foot}, 0.078f, 0.05f, kShade.Shaded(0.95f)).Sides(5).Mirror(left);
     m.Using(kFur).Ellipsoid(foot, {0.085f, 0.08f, 0.1f}, kWhite).Sides(6).Mirror(left).Fine();
 }
 
-void AddFrogFoot(ModelBuilder& m, Joint left, Vec3 centre, float size, float yaw) {
-    std::vector<Vec2> outline{{0, -0.6f}, {-0.5f, -0.2f}, {-1, 0.8f}, {-0.4f, 0.65f},
-                              {0, 1.2f},  {0.4f, 0.65f},  {1, 0.8f},  {0.5f, -0.2f}};
+void AddWebbedFoot(ModelBuilder& m, Joint left, Vec3 centre, float size, float yaw) {
+    std::vector<Vec2> outline{{0, -0.6f}, {-0.5f, -0.2f}, {-0.95f, 0.85f}, {-0.4f, 0.9f}, {0, 1.2f}, {0.4f, 0.9f}, {0.95f, 0.85f},  {0.5f, -0.2f}};
     for (Vec2& point : outline) point *= size;
     m.Using(kFur).Cushion(centre, outline, 0.13f, kWhite).Turn(90, yaw, 0).Mirror(left);
+}
+
+void AddToes(ModelBuilder& m, Joint left, Vec3 heel, float length, float yaw) {
+    for (const float fan : {-38.0f, 0.0f, 38.0f}) {
+        const Vec3 tip = heel + Euler(0, yaw + fan, 0) * kForward * length;
+        Shape& toe = m.Using(kFur).Tube({heel, tip}, 0.035f, 0.055f, kWhite).Sides(5).Mirror(left);
+        if (fan != 0) toe.Fine();
+    }
 }
 
 void AddDeerLegs(ModelBuilder& m, Joint left, Vec3 hip, float thigh) {
@@ -28,9 +35,7 @@ void AddDeerLegs(ModelBuilder& m, Joint left, Vec3 hip, float thigh) {
     m.On(left + 1)
         .Using(kCoat)
         .Limb(hoof + kUp * 0.1f, hip, 0.05f, thigh, kShade)
-        .Gradient(kWhite)
-        .Sides(6)
-        .Mirror(left);
+        .Gradient(kWhite).Sides(7).Mirror(left);
     m.Using(kPlain).Cone(hoof, 0.078f, 0.12f, Color::Hex(0x54384A), 0.055f).Sides(6).Mirror(left).Fine();
 }
 
@@ -47,7 +52,7 @@ Creature Spider() {
                           .leg = {0.24f, 0.52f, -0.2f},
                           .midFront = {0.26f, 0.5f, 0.07f},
                           .midBack = {0.26f, 0.5f, -0.07f}},
-               .fitting = {.hat = {0, 0.96f, 0.24f}, .hatScale = 1.15f, .back = abdomen, .backJoint = kTail},
+               .fitting = {.hat = {0, 0.96f, 0.24f}, .hatScale = 1.25f, .back = abdomen, .backJoint = kTail},
                .gait = {.stride = 0.32f,
                         .legSwing = 40,
                         .armSwing = 40,
@@ -81,8 +86,7 @@ Creature Frog() {
                           .head = {0, 0.72f, 0.02f},
                           .arm = {0.29f, 0.56f, 0.17f},
                           .leg = {0.3f, 0.4f, -0.16f}},
-               .fitting = {.hat = {0, 1.14f, -0.06f},
-                           .hatScale = 1,
+               .fitting = {.hat = {0, 1.21f, -0.02f}, .hatScale = 1.15f,
                            .collar = {0, 0.67f, 0.01f},
                            .collarRadius = 0.37f,
                            .collarTilt = 12,
@@ -108,9 +112,9 @@ Creature Frog() {
     for (const float side : {-0.12f, 0.12f}) m.Spot(face, {side, 0.32f, 1}, {2, 3}, kInk).Sides(5).Fine();
 
     m.On(kArmR).Using(kCoat).Limb(c.pivots.arm, {0.3f, 0.08f, 0.32f}, 0.085f, 0.055f, kWhite).Mirror(kArmL);
-    AddFrogFoot(m, kArmL, {0.3f, 0.04f, 0.35f}, 0.13f, 5);
+    AddToes(m, kArmL, {0.3f, 0.05f, 0.31f}, 0.13f, 5);
     AddOval(m.On(kLegR).Using(kCoat), {{0.41f, 0.29f, -0.12f}, {0.16f, 0.25f, 0.29f}}).Turn(-20, 20, -10).Mirror(kLegL);
-    AddFrogFoot(m, kLegL, {0.5f, 0.04f, -0.02f}, 0.2f, 35);
+    AddToes(m, kLegL, {0.44f, 0.05f, -0.1f}, 0.25f, 40);
     return c;
 }
 
@@ -136,7 +140,7 @@ Creature Goose() {
                         .roll = 9,
                         .lean = 8,
                         .rearing = 30,
-                        .wingspan = 1.7f}};
+                        .reach = 1.7f}};
     ModelBuilder& m = c.model;
     AddOval(m.On(kBody).Using(kCoat), body).Sides(14);
     m.On(kTail).Ellipsoid({0, 0.76f, -0.52f}, {0.1f, 0.06f, 0.22f}, kWhite).Turn(42, 0, 0).Sides(7);
@@ -161,7 +165,7 @@ Creature Goose() {
             .Fine();
     }
     m.On(kLegR).Using(kFur).Tube({c.pivots.leg, {0.16f, 0.04f, 0}}, 0.045f, 0.035f, kWhite).Mirror(kLegL);
-    AddFrogFoot(m, kLegL, {0.16f, 0.04f, 0.05f}, 0.16f, 12);
+    AddWebbedFoot(m, kLegL, {0.16f, 0.04f, 0.05f}, 0.16f, 12);
     return c;
 }
 
@@ -222,7 +226,7 @@ Creature Monkey() {
                           .arm = {0.21f, 0.73f, 0},
                           .leg = {0.12f, 0.38f, 0}},
                .fitting = {.hat = {0, 1.31f, 0.03f}, .collar = {0, 0.79f, 0}, .collarRadius = 0.17f, .back = body},
-               .gait = {.stride = 0.46f, .armSwing = 65, .roll = 6, .lean = 14},
+               .gait = {.stride = 0.46f, .armSwing = 65, .roll = 6, .lean = 14, .reach = 1.55f},
                .coat = Color::Hex(0xB9733F),
                .fur = Color::Hex(0xFFD9A8)};
     ModelBuilder& m = c.model;
@@ -239,10 +243,10 @@ Creature Monkey() {
                {0.36f, 0.8f, -0.54f},
                {0.35f, 0.68f, -0.54f},
                {0.26f, 0.67f, -0.54f}},
-              0.05f, 0.04f, kWhite)
-        .Sides(5);
+              0.055f, 0.05f, kShade).Sides(5);
+    m.Using(kFur).Ball({0.25f, 0.67f, -0.54f}, 0.085f, kWhite).Sides(7);
 
-    m.On(kHead).Ellipsoid(head.centre, head.radii, kWhite).Sides(14);
+    m.On(kHead).Using(kCoat).Ellipsoid(head.centre, head.radii, kWhite).Sides(14);
     m.Cone({0, 1.31f, 0.06f}, 0.07f, 0.17f, kWhite).Turn(20, 0, -14).Sides(5).Fine();
     Shape& ear = m.Ellipsoid({0.37f, 1.08f, 0}, {0.125f, 0.13f, 0.055f}, kWhite).Mirror();
     m.Using(kFur).Spot(ear, kForward, {40, 40}, kWhite).Sides(8).Fine();

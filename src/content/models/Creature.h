@@ -81,8 +81,8 @@ struct Gait {
     bool hops = false;
     /// Degrees that it rears up to put its forelimbs on a wall or a rope.
     float rearing = 0;
-    /// How much longer its arms are when it flies.
-    float wingspan = 1;
+    /// How much longer its arms are when it flies or hangs from them.
+    float reach = 1;
     LimbAxes arms;
     LimbAxes legs;
 };

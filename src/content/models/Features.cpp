@@ -13,7 +13,7 @@ void AddEyes(Creature& creature, Vec3 centre, float radius, float outward) {
     Shape& eye = m.Ellipsoid(centre, Vec3(0.95f, 1.1f, 0.7f) * radius, kWhite).Turn(0, outward, 0);
     eye.Sides(11).Glow(0.45f).Mirror();
     Shape& pupil = m.Spot(eye, {-0.14f, 0, 1}, {37, 39}, palette::kInk).Sides(12);
-    m.Spot(pupil, {0.06f, 0.3f, 1}, {11, 10}, kWhite).Sides(7).Glow().Fine();
+    m.Spot(pupil, {0.06f, 0.3f, 1}, {13, 12}, kWhite).Sides(7).Glow().Fine();
     m.On(kHead);
 }
 

@@ -12,9 +12,9 @@ void AddFace(Creature& c) {
         .Turn(0, 0, 18)
         .Sides(kBevel)
         .Mirror();
-    m.Box({0, 1.39f, 0.5f}, {0.22f, 0.17f, 0.18f}, kWhite, 0.06f).Sides(kBevel);
+    m.Box({0, 1.39f, 0.5f}, {0.22f, 0.17f, 0.18f}, kWhite, 0.06f).Sides(kBevel).Fine();
     m.Using(kFur).Torus({0.55f, 1.42f, 0.08f}, 0.12f, 0.045f, kWhite).Turn(90, 0, 0).Sides(8).Mirror().Fine();
-    m.Box({0, 1.82f, 0.08f}, {0.9f, 0.12f, 0.68f}, kWhite, 0.04f).Sides(kBevel);
+    m.Box({0, 1.82f, 0.08f}, {0.9f, 0.12f, 0.68f}, kWhite, 0.04f).Sides(kBevel).Fine();
     for (const float tilt : {-44.0f, -22.0f, 0.0f, 22.0f, 44.0f}) {
         m.Using(kPlain)
             .Cushion(Vec3(0, 1.5f, 0.05f) + Euler(0, 0, tilt) * kUp * 0.58f,
@@ -22,7 +22,7 @@ void AddFace(Creature& c) {
             .Turn(0, 0, tilt)
             .Glow(0.25f);
     }
-    m.Box({0, 1.14f, 0.12f}, {0.74f, 0.22f, 0.58f}, palette::kDanger.Shaded(0.6f), 0.04f).Sides(kBevel).Glow();
+    m.Box({0, 1.14f, 0.28f}, {0.66f, 0.22f, 0.26f}, palette::kDanger.Shaded(0.6f), 0.04f).Sides(kBevel).Glow();
     for (const float x : {0.07f, 0.2f}) {
         m.Box({x, 1.17f, 0.41f}, {0.11f, 0.11f, 0.06f}, palette::kCream, 0.02f).Sides(kBevel).Mirror().Fine();
     }
@@ -48,8 +48,8 @@ Creature Guardian() {
                .fur = Color::Hex(0xFFC24A)};
     ModelBuilder& m = c.model;
     AddFace(c);
-    m.On(kBody).Using(kCoat).Box({0, 0.72f, -0.04f}, {0.84f, 0.72f, 0.6f}, kShade, 0.16f).Sides(kBevel);
-    m.Using(kFur).Box({0, 0.47f, -0.04f}, {0.88f, 0.13f, 0.64f}, kWhite, 0.05f).Sides(kBevel);
+    m.On(kBody).Using(kCoat).Box({0, 0.83f, -0.04f}, {0.84f, 0.94f, 0.6f}, kShade, 0.16f).Sides(kBevel);
+    m.Using(kFur).Box({0, 0.47f, -0.04f}, {0.88f, 0.13f, 0.64f}, kWhite, 0.05f).Sides(kBevel).Fine();
     m.Using(kPlain).Star({0, 0.7f, 0.27f}, 0.15f, palette::kDanger, 4).Glow();
     m.Star({0, 0.8f, -0.35f}, 0.2f, palette::kDanger, 4).Glow();
 

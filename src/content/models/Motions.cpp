@@ -29,6 +29,10 @@ float RearUp(const Puppet& p) {
     return 140 - p.gait.rearing * 1.5f;
 }
 
+void ExtendArms(const Puppet& p, float amount) {
+    for (const Joint arm : {kArmL, kArmR}) p[arm].scale.y *= Lerp(1.0f, p.gait.reach, amount);
+}
+
 void Clamber(const Puppet& p, float stroke) {
     const float reach = RearUp(p);
     for (const int side : kSides) {
@@ -166,8 +170,8 @@ void Land(const Puppet& p) {
 
 void Fly(const Puppet& p) {
     const float beat = Wave(p.time.phase);
-    p.Arms(0, 85 + 48 * beat);
-    for (const Joint wing : {kArmL, kArmR}) p[wing].scale.y *= p.gait.wingspan;
+    p.Arms(0, 78 + 46 * beat);
+    ExtendArms(p, 1);
     p[kRoot].move.y -= 0.05f * beat;
     p[kBody].turn.x += 12;
     p[kHead].turn.x += 16 + 4 * beat;
@@ -188,7 +192,8 @@ void ClimbWall(const Puppet& p) {
 
 void Swing(const Puppet& p) {
     const float sway = Wave(p.time.phase);
-    p.Arms(RearUp(p) + 5, -8);
+    p.Arms(RearUp(p) - 5, -22);
+    ExtendArms(p, 1);
     p.Legs(40 + 25 * sway, -6);
     p.Stretch(0.06f);
     p[kBody].turn.x -= 8 + 7 * sway;
@@ -210,7 +215,8 @@ void Cheer(const Puppet& p) {
     p.Stretch(0.22f * (air - 0.5f));
     p[kBody].turn += Vec3(-0.4f * p.gait.rearing, 0, 8 * Wave(p.time.phase));
     p[kHead].turn.x -= 8;
-    p.Arms(15, 105 + 35 * air);
+    p.Arms(0, 85 + 30 * air);
+    ExtendArms(p, 0.5f);
     p.Legs(0, 20 * air);
     p[kJaw].turn.x += 25 * air;
 }
@@ -241,7 +247,7 @@ void Spin(const Puppet& p) {
     p[kRoot].turn.y -= 360 * glm::smoothstep(0.0f, 0.5f, p.time.phase);
     p[kRoot].move.y += 0.15f * out;
     p.Arms(0, 90 * out);
-    for (const Joint wing : {kArmL, kArmR}) p[wing].scale.y *= Lerp(1.0f, p.gait.wingspan, out);
+    ExtendArms(p, out);
 }
 
 void Slap(const Puppet& p) {

@@ -23,8 +23,9 @@ Creature Person(Surface hoodSurface, Color hood, Color fringe) {
                            .back = kTorso,
                            .backFacing = {0, 0.1f, -1}}};
     ModelBuilder& m = c.model;
-    AddOval(m.On(kBody).Using(kCoat), kTorso);
-    m.On(kArmR).Limb(c.pivots.arm, {0.31f, 0.5f, 0.02f}, 0.075f, 0.065f, kWhite).Sides(6).Mirror(kArmL);
+    Shape& torso = AddOval(m.On(kBody).Using(kCoat), kTorso);
+    if (hoodSurface == kCoat) m.Using(kFur).Spot(torso, kForward, {40, 42}, kWhite).Fine();
+    m.On(kArmR).Using(kCoat).Limb(c.pivots.arm, {0.31f, 0.5f, 0.02f}, 0.075f, 0.065f, kWhite).Sides(6).Mirror(kArmL);
     m.Using(kPlain).Ball({0.335f, 0.43f, 0.03f}, 0.07f, kComplexion).Sides(6).Mirror(kArmL);
 
     Shape& head = m.On(kHead).Using(hoodSurface).Ellipsoid(kSkull.centre, kSkull.radii, hood).Sides(14);
@@ -55,6 +56,7 @@ Creature Human() {
         .Sides(5)
         .Mirror();
     m.Tube({{0.25f, 1.44f, 0}, {0.38f, 1.5f, 0}}, 0.03f, 0.022f, kWhite).Sides(5).Mirror().Fine();
+    
     m.On(kTail).Ball({0, 0.44f, -0.19f}, 0.075f, kWhite).Sides(7).Fine();
     return c;
 }

@@ -70,6 +70,8 @@ std::vector<Ref<SceneObject>> Rig::Assemble(SceneObject& root) const {
     const auto show = [&](SceneObject& host, const Meshes& meshes) -> JointedRenderer& {
         auto& renderer = host.Add<JointedRenderer>(meshes.near, _materials[kPlain]);
         renderer.farMesh = meshes.far;
+        // Shadows are cast by the far mesh, which would blotch the near one.
+        renderer.receiveShadows = false;
         renderer.animator = animator;
         renderer.Bind(joints);
         return renderer;

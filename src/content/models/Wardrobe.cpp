@@ -147,7 +147,7 @@ Garment Toadstool() {
 Garment Cap(Color color) {
     return Hat([color](ModelBuilder& m) {
         AddDome(m, 0.23f, 0.21f, color);
-        m.Ellipsoid({0, -0.01f, 0.22f}, {0.18f, 0.025f, 0.17f}, kCream);
+        m.Ellipsoid({0, -0.01f, -0.22f}, {0.18f, 0.025f, 0.17f}, kCream);
         m.Ball({0, 0.175f, 0}, 0.035f, kCream).Sides(5).Fine();
     });
 }

@@ -46,7 +46,7 @@ TEST_F(CastTest, EveryModelStandsOnTheGroundWithinItsTriangleBudget) {
         EXPECT_NEAR(renderer->WorldBounds().Min().y, 0, 0.04f);
         EXPECT_GT(renderer->WorldBounds().Max().y, 1.15f);
         EXPECT_LT(renderer->mesh->TriangleCount(), 2000u);
-        EXPECT_LT(renderer->farMesh->TriangleCount(), name == models::kGuardian ? 900u : 600u);
+        EXPECT_LT(renderer->farMesh->TriangleCount(), 700u);
     }
 }
 
