@@ -129,7 +129,10 @@ ParticleSettings SpeedLines() {
 
 ParticleSettings Twinkles() {
     return {.shape = ParticleShape::Star,
-            .rate = 12, .lifetime = {0.8f, 1.3f}, .speed = {0.3f, 0.7f}, .size = {0.25f, 0.45f},
+            .rate = 12,
+            .lifetime = {0.8f, 1.3f},
+            .speed = {0.3f, 0.7f},
+            .size = {0.25f, 0.45f},
             .spin = {-120, 120},
             .colors = {kYellow, kWhite},
             .spread = {0, 20},
@@ -141,6 +144,7 @@ ParticleSettings Twinkles() {
 void Register(const char* name, Use use, float height, std::vector<ParticleSettings> layers) {
     const Template effect(name, [=](SceneObject& root) {
         const auto add = [use](SceneObject& host, ParticleSettings settings) -> ParticleSystem& {
+            settings.scalesWithObject = use == Use::OnRequest;
             settings.loop = use == Use::Continuous;
             settings.playOnEnable = use != Use::OnRequest;
             return host.Add<ParticleSystem>(std::move(settings));
@@ -155,7 +159,7 @@ void Register(const char* name, Use use, float height, std::vector<ParticleSetti
 
 void RegisterEffects() {
     const Color lilac = Color::Hex(0xE2D2FF);
-    
+
     Register(effects::kDeath, Use::Once, -0.2f,
              {Puffs(16, 1.25f, {kWhite, kCream}), Stars(9, 8, {kYellow, kCoral}), Shockwave(3.4f, kWhite)});
     Register(effects::kSlap, Use::Once, 0,

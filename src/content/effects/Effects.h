@@ -12,7 +12,7 @@ inline constexpr const char* kCheckpoint = "Effects/Checkpoint";
 inline constexpr const char* kSwap = "Effects/Swap";
 inline constexpr const char* kBoomPrince = "Effects/BoomPrince";
 
-// Are kept by their owner and wait for `Play`.
+// Are kept by their owner and wait for `Play`; they grow with their object's scale.
 inline constexpr const char* kBoom = "Effects/Boom";
 /// These two appear at the feet when placed 1 m above them.
 inline constexpr const char* kLanding = "Effects/Landing";

@@ -17,7 +17,8 @@ void AddSpiderLegs(ModelBuilder& m, Joint left, Vec3 hip, float fan) {
 }
 
 void AddWebbedFoot(ModelBuilder& m, Joint left, Vec3 centre, float size, float yaw) {
-    std::vector<Vec2> outline{{0, -0.6f}, {-0.5f, -0.2f}, {-0.95f, 0.85f}, {-0.4f, 0.9f}, {0, 1.2f}, {0.4f, 0.9f}, {0.95f, 0.85f},  {0.5f, -0.2f}};
+    std::vector<Vec2> outline{{0, -0.6f}, {-0.5f, -0.2f}, {-0.95f, 0.85f}, {-0.4f, 0.9f},
+                              {0, 1.2f},  {0.4f, 0.9f},   {0.95f, 0.85f},  {0.5f, -0.2f}};
     for (Vec2& point : outline) point *= size;
     m.Using(kFur).Cushion(centre, outline, 0.13f, kWhite).Turn(90, yaw, 0).Mirror(left);
 }
@@ -35,7 +36,9 @@ void AddDeerLegs(ModelBuilder& m, Joint left, Vec3 hip, float thigh) {
     m.On(left + 1)
         .Using(kCoat)
         .Limb(hoof + kUp * 0.1f, hip, 0.05f, thigh, kShade)
-        .Gradient(kWhite).Sides(7).Mirror(left);
+        .Gradient(kWhite)
+        .Sides(7)
+        .Mirror(left);
     m.Using(kPlain).Cone(hoof, 0.078f, 0.12f, Color::Hex(0x54384A), 0.055f).Sides(6).Mirror(left).Fine();
 }
 
@@ -86,7 +89,8 @@ Creature Frog() {
                           .head = {0, 0.72f, 0.02f},
                           .arm = {0.29f, 0.56f, 0.17f},
                           .leg = {0.3f, 0.4f, -0.16f}},
-               .fitting = {.hat = {0, 1.21f, -0.02f}, .hatScale = 1.15f,
+               .fitting = {.hat = {0, 1.21f, -0.02f},
+                           .hatScale = 1.15f,
                            .collar = {0, 0.67f, 0.01f},
                            .collarRadius = 0.37f,
                            .collarTilt = 12,
@@ -99,7 +103,8 @@ Creature Frog() {
                         .roll = 0,
                         .lean = 10,
                         .hops = true,
-                        .rearing = 20}};
+                        .rearing = 20,
+                        .kick = 1.8f}};
     ModelBuilder& m = c.model;
     Shape& torso = AddOval(m.On(kBody).Using(kCoat), body);
     m.Using(kPlain).Spot(torso, {0, -0.15f, 1}, {40, 46}, kCream);
@@ -243,7 +248,8 @@ Creature Monkey() {
                {0.36f, 0.8f, -0.54f},
                {0.35f, 0.68f, -0.54f},
                {0.26f, 0.67f, -0.54f}},
-              0.055f, 0.05f, kShade).Sides(5);
+              0.055f, 0.05f, kShade)
+        .Sides(5);
     m.Using(kFur).Ball({0.25f, 0.67f, -0.54f}, 0.085f, kWhite).Sides(7);
 
     m.On(kHead).Using(kCoat).Ellipsoid(head.centre, head.radii, kWhite).Sides(14);

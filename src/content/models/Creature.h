@@ -83,6 +83,8 @@ struct Gait {
     float rearing = 0;
     /// How much longer its arms are when it flies or hangs from them.
     float reach = 1;
+    /// How much longer its legs are as it leaves the ground.
+    float kick = 1;
     LimbAxes arms;
     LimbAxes legs;
 };

@@ -133,6 +133,7 @@ void Jump(const Puppet& p) {
     p[kBody].turn.x += -12 * launch + 9 * drop;
     p.Arms(30 * launch, 55 + 45 * drop + 8 * drop * Wave(p.time.seconds * 4));
     p.Legs(-45 * launch + 25 * Pulse(phase, 0.3f, 1), 8 + 16 * drop);
+    for (const Joint leg : {kLegL, kLegR}) p[leg].scale.y *= Lerp(p.gait.kick, 1.0f, 0.7f * drop);
     p[kTail].turn.x += 20 * drop - 20 * launch;
     p[kJaw].turn.x += 18;
 }

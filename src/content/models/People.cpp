@@ -56,7 +56,7 @@ Creature Human() {
         .Sides(5)
         .Mirror();
     m.Tube({{0.25f, 1.44f, 0}, {0.38f, 1.5f, 0}}, 0.03f, 0.022f, kWhite).Sides(5).Mirror().Fine();
-    
+
     m.On(kTail).Ball({0, 0.44f, -0.19f}, 0.075f, kWhite).Sides(7).Fine();
     return c;
 }

@@ -118,6 +118,12 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
                       .angle = upright ? 0 : draw({0, 360}),
                       .spin = draw(settings.spin),
                       .lifetime = std::max(draw(settings.lifetime), 1e-3f)};
+    if (settings.scalesWithObject) {
+        const float scale = std::abs(transform.Scale().x);
+        particle.position *= scale;
+        particle.velocity *= scale;
+        particle.size *= scale;
+    }
     if (!settings.localSpace) {
         particle.position = transform.Position() + transform.DirectionToWorld(particle.position);
         particle.velocity = transform.DirectionToWorld(particle.velocity);

@@ -55,6 +55,8 @@ struct ParticleSettings {
 
     /// Particles move with the object instead of being left behind.
     bool localSpace = false;
+    /// Sizes, speeds and starting places grow with the object's width after all.
+    bool scalesWithObject = false;
     bool playOnEnable = true;
     /// Destroys the object once this system and those on its descendants have finished.
     bool destroyWhenDone = false;

@@ -42,6 +42,17 @@ TEST_F(EffectsTest, KeptEffectsWaitForPlayAndCanBePlayedAgain) {
     }
 }
 
+TEST_F(EffectsTest, AnExplosionGrowsWithItsScale) {
+    const auto width = [&](float scale) {
+        SceneObject& boom = Template::Named(kBoom).Instantiate();
+        boom.transform.SetLocalScale(Vec3(scale));
+        boom.Get<ParticleSystem>()->Play();
+        app.Run(0.2);
+        return boom.Child(0).Get<ParticleSystem>()->WorldBounds().Size().x;
+    };
+    EXPECT_NEAR(width(4) / width(1), 4, 1.5f);
+}
+
 TEST_F(EffectsTest, ContinuousEffectsKeepRunning) {
     for (const char* name : {kConfetti, kRunDust, kSpeedLines, kSparkle}) {
         const Ref<SceneObject> effect = Template::Named(name).Instantiate();
