@@ -7,15 +7,19 @@ namespace engine {
 
 /// The sky, the light that comes from all round, and the fog. The defaults are a clear day.
 struct Atmosphere {
-    Color skyTop = Color::Hex(0x3F97FF);
+    Color skyTop = Color::Hex(0x2E8CFF);
     Color skyHorizon = Color::Hex(0xBFE3FF);
     Color skyBottom = Color::Hex(0x8CC4FF);
     /// The strength of the glow round the sun; 0 indoors.
     float sunGlow = 1;
+    /// How strongly patches of light and shade drift over what the sun lights nearby, 0 to 1, and about how many
+    /// metres one measures: wide and faint under clouds, small and strong under leaves or waves.
+    float dapple = 0.3f;
+    float dappleSize = 7;
 
     /// What falls on faces that look up, and on those that look down.
-    Color ambientSky = Color::Hex(0x9CA8D2);
-    Color ambientGround = Color::Hex(0x8E8094);
+    Color ambientSky = Color::Hex(0xAAAFD2);
+    Color ambientGround = Color::Hex(0x94889E);
     float ambientIntensity = 1;
 
     bool fog = true;

@@ -9,8 +9,7 @@ enum class LightType {
     /// Shines along its object's forward axis and casts the shadows. The one enabled last counts; a scene without
     /// any is lit by a warm default sun.
     Sun,
-    /// Lights the vertices within its range, so large faces near one need subdividing. The few nearest to what the
-    /// camera looks at count.
+    /// Lights what is within its range, without shadows. The few nearest to what the camera looks at count.
     Point,
 };
 

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -17,14 +16,6 @@ namespace {
 constexpr RenderQuality kSoftwareQuality{.samples = 0, .shadowMapSize = 1024, .shadowDistance = 30};
 constexpr int kThumbnailSamples = 4;
 constexpr GLuint kWindow = 0;
-
-bool IsSoftwareRenderer() {
-    const GLubyte* text = glGetString(GL_RENDERER);
-    if (text == nullptr) throw std::logic_error("the renderer needs a current OpenGL ES context");
-    const std::string_view name = reinterpret_cast<const char*>(text);
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
-}
 
 Vec2Int ScreenSize() {
     return {Screen::Current().width, Screen::Current().height};
@@ -127,8 +118,9 @@ struct Renderer::Passes {
     Overlay overlay;
 };
 
-Renderer::Renderer()
-    : quality(IsSoftwareRenderer() ? kSoftwareQuality : RenderQuality{}), _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    if (_passes->gpu.software) quality = kSoftwareQuality;
+}
 
 Renderer::~Renderer() = default;
 

@@ -16,12 +16,14 @@ uniform sampler2D uMain;
 uniform vec2 uTexel;
 in vec2 vUv;
 out vec4 oColor;
-float Luma(vec2 offset) { return dot(textureLod(uMain, vUv + offset * uTexel, 0.0).rgb, vec3(0.3, 0.55, 0.15)); }
 void main() {
-    float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
-    float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3 * uTexel;
+    // Pixels are shaded in blocks of 2x2. Each reads the mean at its outer corner, so the differences across the
+    // block give the slope of 4x4 pixels for one read apiece.
+    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    outwards.y *= dFdy(outwards.y);  // on a window of odd height the blocks begin at the other row
+    float luma = dot(textureLod(uMain, vUv + outwards * uTexel, 0.0).rgb, vec3(0.3, 0.55, 0.15));
+    vec2 along = vec2(-dFdy(luma), dFdx(luma));
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.025), -3.0, 3.0) * 0.3 * uTexel;
     oColor = (textureLod(uMain, vUv + along, 0.0) + textureLod(uMain, vUv - along, 0.0)) * 0.5;
 }
 #endif

@@ -6,7 +6,7 @@ namespace engine::gl {
 namespace {
 
 /// The sun's share of the light on a face that looks at it; the ambient light gives the rest.
-constexpr float kSunShare = 0.52f;
+constexpr float kSunShare = 0.4f;
 /// A surface looks up its shadow this many texels off itself, so that it does not shade itself.
 constexpr float kShadowOffsetTexels = 1.4f;
 /// Shaders take time modulo this, a whole number of all their periods, to keep its precision.
@@ -27,6 +27,7 @@ layout(std140) uniform Frame {
     vec4 uSkyTop;
     vec4 uSkyHorizon;
     vec4 uSkyBottom;
+    vec4 uDapple;         // strength, patches to a metre
     vec4 uLampPlace[LAMPS];  // w: 1 / range^2
     vec4 uLampColor[LAMPS];
 };
@@ -49,6 +50,7 @@ struct Block {
     Color skyTop;
     Color skyHorizon;
     Color skyBottom;
+    Vec4 dapple;
     Vec4 lampPlace[Lighting::kMaxLamps];
     Color lampColor[Lighting::kMaxLamps];
 };
@@ -81,6 +83,7 @@ void FrameBlock::Upload(const DrawList& list, const Lighting& lighting, int shad
         .skyTop = air.skyTop,
         .skyHorizon = air.skyHorizon,
         .skyBottom = air.skyBottom,
+        .dapple = {air.dapple, 1 / std::max(air.dappleSize, 0.1f), 0, 0},
     };
     std::ranges::fill(block.lampColor, kBlack);
     for (size_t i = 0; i < lighting.lamps.size(); ++i) {

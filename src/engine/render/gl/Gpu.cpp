@@ -1,5 +1,8 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine::gl {
@@ -21,6 +24,14 @@ PackedVertex Pack(const Vertex& vertex) {
 }
 
 }  // namespace
+
+bool IsSoftwareRenderer() {
+    const GLubyte* text = glGetString(GL_RENDERER);
+    if (text == nullptr) throw std::logic_error("the renderer needs a current OpenGL ES context");
+    const std::string_view name = reinterpret_cast<const char*>(text);
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
+}
 
 GpuMesh::GpuMesh(const Mesh& mesh)
     : geometry(sizeof(PackedVertex), {{3, GL_FLOAT, offsetof(PackedVertex, position)},

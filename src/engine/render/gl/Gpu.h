@@ -44,6 +44,9 @@ private:
     std::map<std::weak_ptr<char>, Copy, std::owner_less<>> _copies;
 };
 
+/// Throws when no context is current.
+bool IsSoftwareRenderer();
+
 /// What the passes share.
 struct Gpu {
     void Bind(const Texture& texture) { BindTexture(kMainUnit, textures.Of(texture).name); }
@@ -53,6 +56,7 @@ struct Gpu {
         stats.triangles += static_cast<int>(indexCount / 3);
     }
 
+    const bool software = IsSoftwareRenderer();
     Mirror<GpuMesh> meshes;
     Mirror<GpuTexture> textures;
     RenderStats stats;

@@ -16,11 +16,11 @@ void main() {
     gl_Position = vec4(aPlace, 1.0, 1.0);
     vec3 ray = normalize(mat3(uScreenToRay) * vec3(aPlace, 1.0));
     float height = sqrt(ray.y * ray.y + 0.002) - 0.044;
-    vec3 color = mix(uSkyHorizon.rgb, ray.y > 0.0 ? uSkyTop.rgb : uSkyBottom.rgb, 1.0 - exp2(-7.0 * height));
+    vec3 color = mix(uSkyHorizon.rgb, ray.y > 0.0 ? uSkyTop.rgb : uSkyBottom.rgb, 1.0 - exp2(-8.0 * height));
     float nearSun = max(dot(ray, uToSunlight.xyz), 0.0);
     color += uSunColor.rgb * uToSunlight.w * (0.3 * pow(nearSun, 5.0) + 0.9 * pow(nearSun, 40.0));
     // The fog is a layer: thin overhead, deep along the horizon.
-    vColor = mix(uFog.rgb, color, Clearness(uFog.w * 24.0 / (height + 0.14)));
+    vColor = mix(uFog.rgb, color, Clearness(uFog.w * 16.0 / (height + 0.08)));
 }
 #else
 in vec3 vColor;

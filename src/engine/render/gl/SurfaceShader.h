@@ -2,9 +2,9 @@
 
 namespace engine::gl {
 
-/// The shader of every mesh; `SurfacePainter` picks its features by defining their names. Light is worked out at the
-/// vertices and in display values, which leaves a pixel only its shadow, texture and fog: on a software renderer
-/// the pixels are what costs.
+/// The shader of every mesh; `SurfacePainter` picks its features by defining their names. Sun and sky are worked out
+/// at the vertices and in display values, which leaves a pixel only its shadow, lamps, texture and fog: on a software
+/// renderer the pixels are what costs.
 inline constexpr const char* kSurfaceShader = R"(
 uniform vec4 uMaterial[4];
 #define uColor uMaterial[0]
@@ -29,11 +29,16 @@ VARYING float vAlpha;
 #ifdef SHADOWED
 VARYING vec3 vSunlight;
 VARYING vec3 vInSun;
+VARYING vec2 vDapple;
 #endif
 #ifdef TEXTURED
 VARYING vec2 vUv;
 #endif
-#ifdef WATER
+#ifdef LAMPLIT
+VARYING vec3 vNormal;
+VARYING vec3 vAlbedo;
+#endif
+#if defined(WATER) || defined(LAMPLIT)
 VARYING vec3 vWorld;
 #endif
 
@@ -55,18 +60,6 @@ uniform vec4 uPose[3];
 vec3 Wind(vec3 world) {
     vec2 phase = world.xz * 0.45 + world.zx * 0.2 + world.y * 0.35 + uEye.w * 6.283185 * vec2(0.27, 0.19);
     return vec3(sin(phase.x), 0.0, 0.7 * sin(phase.y));
-}
-
-vec3 Lamplight(vec3 world, vec3 normal) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = uLampPlace[i].xyz - world;
-        float square = dot(toLamp, toLamp) + 0.01;
-        float reach = max(1.0 - square * uLampPlace[i].w, 0.0);
-        float facing = max(dot(normal, toLamp) * inversesqrt(square) * 0.7 + 0.3, 0.0);
-        sum += uLampColor[i].rgb * (reach * reach * facing);
-    }
-    return sum;
 }
 
 void main() {
@@ -110,20 +103,24 @@ void main() {
     vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5);
     ambient *= 0.95 + 0.07 * toSun + 0.2 * facing * (1.0 - abs(normal.y));
 #ifdef LAMPLIT
-    ambient += Lamplight(world, normal);
+    vNormal = normal;
+    vAlbedo = albedo * (1.0 - glow);
 #endif
     // Floors are nearly always seen at a slant, and get no rim.
     float edge = 1.0 - facing;
     float rim = edge * edge * edge * uRim * (1.0 - normal.y * normal.y * normal.y * normal.y);
-    color = mix(albedo * ambient + (albedo + 0.6) * uAmbientSky.rgb * rim, albedo, glow);
+    // Shade deepens a colour instead of greying it; the sun gives back what the weaker channels lost.
+    vec3 deepening = 0.3 * (1.0 - albedo / (max(albedo.r, max(albedo.g, albedo.b)) + 0.01));
+    color = mix(albedo * (1.0 - deepening) * ambient + (albedo + 0.6) * uAmbientSky.rgb * rim, albedo, glow);
 
     float highlight = max(dot(normal, normalize(toEye + uToSunlight.xyz)), 0.0);
     highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
     float diffuse = clamp(toSun, 0.0, 1.0);
     diffuse *= 1.35 - 0.35 * diffuse;
-    vec3 sunlight = uSunColor.rgb * diffuse * (albedo + highlight * uGloss * 1.6) * (1.0 - glow);
+    vec3 sunlight = uSunColor.rgb * diffuse * (albedo * (1.0 + deepening) + highlight * uGloss * 1.6) * (1.0 - glow);
 #ifdef SHADOWED
     vSunlight = sunlight;
+    vDapple = (world.xz + world.zx * vec2(0.45, -0.45) + world.y * 0.5) * uDapple.y + uEye.w * vec2(0.05, 0.03);
     vInSun = (uToSun * vec4(world + normal * uAhead.w, 1.0)).xyz * 0.5 + 0.5;
 #else
     color += sunlight;
@@ -137,7 +134,7 @@ void main() {
 #ifdef TEXTURED
     vUv = aUv * uTiling.xy + uTiling.zw;
 #endif
-#ifdef WATER
+#if defined(WATER) || defined(LAMPLIT)
     vWorld = world;
 #endif
 #endif
@@ -151,13 +148,27 @@ uniform sampler2D uMain;
 uniform highp sampler2DShadow uShadowMap;
 out vec4 oColor;
 
-#ifdef WATER
 // A wave of period 1 between 0 and 1, much cheaper than a sine.
 vec2 Wave(vec2 t) {
     vec2 ramp = abs(fract(t) * 2.0 - 1.0);
     return ramp * ramp * (3.0 - 2.0 * ramp);
 }
 
+#ifdef LAMPLIT
+vec3 Lamplight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toLamp = uLampPlace[i].xyz - vWorld;
+        float square = dot(toLamp, toLamp) + 0.01;
+        float reach = max(1.0 - square * uLampPlace[i].w, 0.0);
+        float facing = max(dot(vNormal, toLamp) * inversesqrt(square) * 0.7 + 0.3, 0.0);
+        sum += uLampColor[i].rgb * (reach * reach * facing);
+    }
+    return sum;
+}
+#endif
+
+#ifdef WATER
 vec3 Ripple(vec3 color) {
     vec2 p = vWorld.xz * 0.23;
     p += Wave(p.yx * vec2(0.61, 0.73) + uEye.w * vec2(0.07, -0.05)) * 0.45;
@@ -166,8 +177,9 @@ vec3 Ripple(vec3 color) {
     float steep = abs(toEye.y) * inversesqrt(dot(toEye, toEye));
     float height = waves.x + waves.y - 1.0;
     float crest = clamp(height * 6.0 - 4.2, 0.0, 1.0);
-    color *= 1.0 + (height * 0.06 + crest * 0.1) * min(steep * 6.0, 1.0);
-    color += uSunColor.rgb * (crest * 0.3 * min(steep * 4.0, 1.0));
+    // Far ripples are smaller than a pixel, and fade before they would shimmer.
+    float near = min(steep * steep * 14.0, 1.0);
+    color += (color * height * 0.06 + uSunColor.rrr * crest * 0.3) * near;
     float slant = 1.0 - steep;
     slant *= slant;
     return mix(color, uSkyHorizon.rgb, slant * slant * 0.45);
@@ -181,7 +193,12 @@ void main() {
     // Shadows fade out towards the faces of the sun's box.
     vec3 off = abs(vInSun - 0.5);
     float beyond = clamp(max(max(off.x, off.y), off.z) * 14.0 - 6.0, 0.0, 1.0);
-    color += vSunlight * max(texture(uShadowMap, vInSun), beyond);
+    vec2 patches = Wave(vDapple + Wave(vDapple.yx * 0.7) * 0.4);
+    float sun = texture(uShadowMap, vInSun) * (1.0 + (patches.x + patches.y - 1.0) * 0.5 * uDapple.x);
+    color += vSunlight * mix(sun, 1.0, beyond);
+#endif
+#ifdef LAMPLIT
+    color += vAlbedo * Lamplight();
 #endif
 #ifdef WATER
     color = Ripple(color);

@@ -17,7 +17,12 @@ void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& 
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::ranges::stable_sort(list.opaque, {}, &DrawList::Surface::distance);
-    for (const DrawList::Surface& surface : list.opaque) _surfaces.Draw(list, surface, lighting);
+    for (size_t i = 0; i < list.opaque.size(); ++i) {
+        _surfaces.Draw(list, list.opaque[i], lighting);
+        // Near things have most of the pixels and far ones most of the vertices: a software renderer can fill the
+        // former on its other threads while this one works through the latter.
+        if (_gpu.software && i == list.opaque.size() / 4) glFlush();
+    }
 
     glDepthMask(GL_FALSE);
     if (!background) _sky.Draw();

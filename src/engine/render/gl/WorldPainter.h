@@ -11,7 +11,7 @@ namespace engine::gl {
 /// then whatever is see-through from far to near.
 class WorldPainter {
 public:
-    WorldPainter(Gpu& gpu, FlatPainter& flat) : _flat(flat), _surfaces(gpu), _sky(gpu) {}
+    WorldPainter(Gpu& gpu, FlatPainter& flat) : _gpu(gpu), _flat(flat), _surfaces(gpu), _sky(gpu) {}
 
     /// Sorts `list`. It needs a `shadowMap` when it has a sun view. A `background` takes the place of the sky.
     void Draw(DrawList& list, const Lighting& lighting, const Target& target, const Target* shadowMap,
@@ -21,6 +21,7 @@ private:
     void DrawShadowMap(const DrawList& list, const Target& map);
     void DrawSeeThrough(DrawList& list, const Lighting& lighting);
 
+    Gpu& _gpu;
     FlatPainter& _flat;
     FrameBlock _frame;
     SurfacePainter _surfaces;
