@@ -1,0 +1,43 @@
+#include "Scripts/Logic/Camera/CameraThirdPerson.h"
+
+#include "Scripts/Logic/Character/Character.h"
+
+namespace Game {
+
+void CameraThirdPerson::OnStart() {
+    MonoBase::OnStart();
+    _followOffsetOrigin = _followOffset;
+    _orbitOrigin = freeLook->orbits;
+}
+
+void CameraThirdPerson::OnLateUpdate() {
+    if (FollowTarget) _followTransform->SetPose(FollowTarget->PointToWorld(_followOffset), FollowTarget->Rotation());
+}
+
+void CameraThirdPerson::UpdateInput(Vec3 input) {
+    freeLook->horizontalInput = input.x;
+    freeLook->verticalInput = input.y;
+}
+
+void CameraThirdPerson::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    RunTask(this, ForceInNextFrame(position, rotation));
+}
+
+Task CameraThirdPerson::ForceInNextFrame(Vec3 position, Quat rotation) {
+    co_await NextFrame();
+    freeLook->ForceCameraPosition(position, rotation);
+}
+
+void CameraThirdPerson::SetTarget(Ref<Transform> target) {
+    FollowTarget = target;
+    if (!target->object.Get<Character>()) _followOffset = kUp;
+}
+
+void CameraThirdPerson::Zoom(float zoom) {
+    for (size_t i = 0; i < _orbitOrigin.size(); ++i) {
+        freeLook->orbits[i] = {_orbitOrigin[i].height * zoom, _orbitOrigin[i].radius * zoom};
+    }
+    _followOffset = _followOffsetOrigin * zoom;
+}
+
+}  // namespace Game

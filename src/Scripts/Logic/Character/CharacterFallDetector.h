@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Scripts/Game.h"
+
+namespace Game {
+
+class Character;
+
+/// Notices a long fall. It kills the character, or offers the player the way back in the modes that have one.
+class CharacterFallDetector final : public Component {
+public:
+    /// The player has declined the way back while still alive: decides by what lies below on the default layer.
+    void CheckReturnStart();
+
+    /// The longest harmless drop, in metres.
+    float threshold = 10;
+    /// A fall goes on while the ground layer lies within that distance below.
+    bool _raycastCheckGround = false;
+    float _raycastCheckGroundDistance = 15;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { _justEnabled = true; }
+    void OnUpdate() override;
+
+    void MeasureFromHere() { _groundY = transform.Position().y; }
+    void EndFall();
+    void ReturnToStart();
+    void ReturnToNearestCheckpoint();
+    void SetCheckpoint(int index);
+
+    Ref<Character> _character;
+    float _groundY = 0;
+    /// A body that was switched off may have been moved meanwhile.
+    bool _justEnabled = false;
+};
+
+}  // namespace Game

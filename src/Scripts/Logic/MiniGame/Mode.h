@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+namespace Game {
+
+/// Whose scene a mini-game configuration names. Shared code branches on this instead of comparing scene names.
+enum class Mode {
+    None,  ///< there is no configuration
+    Zadera,
+    FrogJump,
+    Goosed,
+    GoosedTower,
+    Deer,
+    Monkey,
+    Fish,
+    DoubleJump,
+    Other  ///< a configured scene with no rules of its own
+};
+
+/// "MiniGame_Zadera" and so on; empty for `None` and `Other`.
+std::string_view SceneNameOf(Mode mode);
+/// The mode of the active scene's configuration. Cheap enough for every physics step.
+Mode ActiveMode();
+/// The mode chosen on the home screen, or the active one when the scene was reached without a choice.
+Mode ChosenMode();
+
+constexpr bool HasFlyJump(Mode mode) {
+    return mode == Mode::Goosed || mode == Mode::GoosedTower;
+}
+
+}  // namespace Game

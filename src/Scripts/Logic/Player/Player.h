@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Scripts/Game.h"
+#include "Scripts/Logic/Skin/SkinConfig.h"
+#include "framework/core/MonoSingleton.h"
+
+namespace Game {
+
+class CameraManager;
+class Character;
+class PlayerControl;
+class PlayerGUI;
+class PlayerGUIScale;
+
+/// Ties the character that is being played to its camera, screen and controls. Posts `Event_Player_Die` when the
+/// character that it held at its start dies.
+class Player final : public MonoSingleton<Player> {
+public:
+    /// The live player's screen; none in a scene without a player.
+    static Ref<PlayerGUI> Gui();
+    /// Puts the skin on the character, or on both bodies in the deer course.
+    void Dress(const SkinRef& skin) const;
+
+    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
+
+    Ref<Character> character;
+    Ref<CameraManager> cameraManager;
+    Ref<PlayerGUI> gui;
+    Ref<PlayerGUIScale> guiScale;
+    Ref<PlayerControl> control;
+    bool persistAcrossScenes = false;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Game
