@@ -125,14 +125,14 @@ PlayResult Driver::Autoplay(double seconds, const std::function<bool()>& stop) {
 PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame) {
     if (Time::FrameCount() == 0) Frame();
     const std::string scene = Scenes::Active().name;
-    const std::unique_ptr<Pilot> pilot = MakePilot();
+    const std::unique_ptr<Pilot> pilot = MakePilot(_hands);
     if (!pilot) throw DriveError(fmt::format("there is nothing to play in the scene \"{}\"", scene));
 
     _stick = {};
     const double start = Time::RealNow();
     PlayResult result;
     for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
-        if (!_usher.Attend(_hands)) pilot->Steer(_hands);
+        _usher.Attend(_hands) ? pilot->Interrupt() : pilot->Steer();
         frame();
         if (Scenes::Active().name != scene) throw DriveError("the autopilot has left " + scene);
         const bool alive = ObservePlayer().value_or(PlayerObservation{}).alive;

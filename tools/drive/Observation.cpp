@@ -1,17 +1,31 @@
 #include "drive/Observation.h"
 
+#include "Scripts/Logic/AI/BotController.h"
+#include "Scripts/Logic/Character/Character.h"
+#include "Scripts/Logic/Character/CharacterKC.h"
+#include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
+#include "Scripts/Logic/Player/Player.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/EnumName.h"
+
 namespace drive {
 
+using namespace Game;
+
 std::optional<PlayerObservation> ObservePlayer() {
-    return std::nullopt;
+    const Ref<Player> player = Player::Instance();
+    if (!player || !player->character) return std::nullopt;
+    const Character& body = *player->character;
+    return PlayerObservation{body.transform.Position(), !body.WasKilled(),
+                             std::string(EnumName(body.controller->stateCurrent()))};
 }
 
 size_t CountCheckpoints() {
-    return 0;
+    return EasyDadi_StageManager::checkpoints().size();
 }
 
 size_t CountBots() {
-    return 0;
+    return Scenes::FindAll<BotController>().size();
 }
 
 }  // namespace drive

@@ -7,16 +7,16 @@
 namespace drive {
 
 /// Plays one mode. It may read the scene, and acts only through `Hands`.
-class Pilot {
+class Pilot : public Object {
 public:
-    virtual ~Pilot() = default;
-
     /// Called before each frame in which no popup or advert is in the way.
-    virtual void Steer(Hands& hands) = 0;
+    virtual void Steer() = 0;
+    /// Called instead while one is; the hands may have let go of everything.
+    virtual void Interrupt() {}
     [[nodiscard]] virtual bool Finished() const = 0;
 };
 
 /// The pilot for the active scene; null when there is nothing to play there.
-std::unique_ptr<Pilot> MakePilot();
+std::unique_ptr<Pilot> MakePilot(Hands& hands);
 
 }  // namespace drive

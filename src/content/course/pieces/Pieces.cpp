@@ -4,6 +4,7 @@ namespace content {
 
 void RegisterPieces() {
     RegisterFootways();
+    RegisterClimbs();
 }
 
 }  // namespace content

@@ -6,5 +6,6 @@ namespace content {
 void RegisterPieces();
 
 void RegisterFootways();
+void RegisterClimbs();
 
 }  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Scripts/Game.h"
+#include "Scripts/Logic/MiniGame/ModeHooks.h"
+
+namespace Game {
+
+class CourseCompanion;
+
+/// Starts the player at the stored checkpoint, and stores each higher one that is reached.
+class CoursePlayer : public Component, public IStageSkipper {
+public:
+    virtual void InitCharacter();
+    void SkipStage() override;
+
+    /// The companion of the body being played.
+    Ref<CourseCompanion> character;
+
+protected:
+    void OnStart() override { InitCharacter(); }
+    /// Puts a body's companion on the stored checkpoint and follows its progress from then on.
+    void Follow(CourseCompanion& companion);
+    /// Draws the eye to the skip and skin buttons.
+    static void HighlightButtons();
+
+    /// Every assignment of a followed companion's checkpoint, progress or not.
+    virtual void OnCheckpointChanged(CourseCompanion& companion);
+    /// A checkpoint beyond the first has been stored and celebrated.
+    virtual void ShowCheckpointAdvert() {}
+    virtual void LogCheckpoint(int index) = 0;
+};
+
+}  // namespace Game

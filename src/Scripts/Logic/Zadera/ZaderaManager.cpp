@@ -1,0 +1,39 @@
+#include "Scripts/Logic/Zadera/ZaderaManager.h"
+
+#include "Scripts/Data/DataFablerun.h"
+#include "Scripts/Factory/FactoryCharacterSkin.h"
+#include "Scripts/Logic/AI/AI.h"
+#include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/Zadera/Character_Zadera.h"
+#include "Scripts/Logic/Zadera/PoolZaderaManager.h"
+#include "Scripts/Logic/Zadera/UIPointerClickCheck.h"
+
+namespace Game {
+
+void ZaderaManager::InitSkinPlayer() {
+    const SkinList& skins = FactoryCharacterSkin::Instance()->SkinZaderaConfigs;
+    Player::Instance()->Dress(SkinAt(skins, DataFablerun::curentSkinIdZadera.Get()));
+}
+
+void ZaderaManager::OnSpawned(AI& bot) {
+    poolZaderaManager->poolBot.emplace_back(bot);
+    VaryPause(bot);
+}
+
+void ZaderaManager::AddPointerCheck(SceneObject& element) {
+    element.GetOrAdd<UIPointerClickCheck>();
+}
+
+void ZaderaManager::AddBotBrain(SceneObject& body) {
+    body.Add<Zadera_Character_AI>();
+}
+
+Ref<LineRenderer> ZaderaManager::GetRope() {
+    return poolZaderaManager->GetRope();
+}
+
+Ref<SceneObject> ZaderaManager::GetWeb() {
+    return poolZaderaManager->GetWeb();
+}
+
+}  // namespace Game

@@ -1,0 +1,59 @@
+#include "content/course/themes/SkyIslands.h"
+
+#include "content/course/Scenery.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/StaticMerge.h"
+
+namespace content {
+namespace {
+
+Color Leaves(int serial) {
+    constexpr Color kLeaves[] = {Color::Hex(0x4FCB6B), Color::Hex(0xFFA3CF), Color::Hex(0x3FBF8F),
+                                 Color::Hex(0xA5DE4F)};
+    return kLeaves[static_cast<size_t>(serial) % std::size(kLeaves)];
+}
+
+}  // namespace
+
+void SkyIslands::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const {
+    Theme::CheckpointGround(model, radius, entry, index);
+    RandomGenerator random(index);
+    int planted = 0;
+    for (const float bearing : {100.0f, -100.0f, 135.0f, -135.0f, 45.0f, -40.0f, 75.0f, -160.0f}) {
+        const Vec3 direction = Euler(0, bearing, 0) * kForward;
+        if (Angle(direction, entry) < 35) continue;
+        model.At(direction * (radius - 0.55f), Euler(0, random.Range(0.0f, 360.0f), 0), random.Range(0.85f, 1.1f));
+        switch (planted++) {
+            case 0: Tree(model, Leaves(index)); break;
+            case 1: Bush(model, Leaves(0)); break;
+            case 2: Rock(model, Color::Hex(0xC9C4D8), index); break;
+            default: Flower(model, planted % 2 == 0 ? kWhite : Accent(index + planted));
+        }
+    }
+    model.At();
+}
+
+void SkyIslands::Surround(SceneObject& root, std::span<const Vec3> footprint) const {
+    SceneObject& sky = root.AddChild("Sky", kZero, Euler(52, 35, 0));
+    sky.Add<Environment>();
+    sky.Add<Light>();
+
+    SceneObject& scenery = root.AddChild("Scenery");
+    RandomGenerator random(7);
+    const auto island = [&](ModelBuilder& model) {
+        const int serial = random.Range(0, 100);
+        Theme::CheckpointGround(model, 3, kForward, serial);
+        Tree(model.At({random.Range(-1.0f, 1.0f), 0, 0.5f}), Leaves(serial));
+        Bush(model.At({-1.2f, 0, -1.4f}, kNoRotation, 1.4f), Leaves(0));
+    };
+    const auto cloud = [&](ModelBuilder& model) { Cloud(model, random); };
+    Scatter(scenery, footprint, {.count = 70, .distance = {15, 55}, .height = {-10, 12}, .scale = {0.7f, 1.9f}}, random,
+            island);
+    Scatter(scenery, footprint, {.count = 110, .distance = {3, 45}, .height = {-26, -14}, .scale = {1.8f, 3.6f}},
+            random, cloud);
+    Scatter(scenery, footprint, {.count = 45, .distance = {28, 80}, .height = {2, 30}, .scale = {2, 4}}, random, cloud);
+    MergeStatic(scenery, 48);
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/course/Theme.h"
+#include "engine/scene/SceneObject.h"
+
+namespace content {
+
+/// Floating islands in a blue sky.
+class SkyIslands final : public Theme {
+public:
+    void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
+    /// Adds the sky, the sun, and islands and clouds all round the course.
+    void Surround(SceneObject& root, std::span<const Vec3> footprint) const;
+};
+
+}  // namespace content
