@@ -106,11 +106,13 @@ private:
     void OnDisable() override;
 
     void Step(float deltaTime);
+    void AdoptTransform();
     void RideGround();
     void ApplyTargets();
     void UpdateGrounding(float deltaTime);
     void Move(float deltaTime);
     void Interpolate(float fraction);
+    void SetCarrier(const GroundingReport& ground);
     void ForgetGround();
 
     SimulatedPose _pose{transform};
@@ -121,7 +123,7 @@ private:
     std::optional<Vec3> _moveTarget;
     std::optional<Quat> _rotationTarget;
     Vec3 _groundVelocity = kZero;
-    /// The collider that carried the capsule in the last step.
+    /// What the capsule stood on when it last moved.
     Ref<Collider> _carrier;
     float _ungroundedFor = 0;
 };

@@ -12,7 +12,8 @@ struct JointState;
 }
 
 /// Ties the rigid body on its object to another, or to the world. The anchors and the rest pose are taken in the first
-/// physics step in which one of the two is simulated, and again when `connectedBody` changes. The two do not collide.
+/// physics step in which one of the two is simulated, and again when `connectedBody` changes. Unless the joint
+/// is a spring, the two do not collide.
 class Joint : public Component {
 public:
     Joint();

@@ -32,6 +32,8 @@ public:
     void Write() { Show(current); }
     void Show(const RigidPose& pose);
     [[nodiscard]] RigidPose Blend(float fraction) const;
+    /// `current`, with whatever others have written to the transform since.
+    [[nodiscard]] RigidPose Latest() const;
 
     RigidPose previous;
     RigidPose current;

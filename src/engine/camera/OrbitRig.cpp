@@ -1,0 +1,114 @@
+#include "engine/camera/OrbitRig.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+/// How fast the camera backs out again once a wall is gone, per second. It comes in at once.
+constexpr float kReturnSharpness = 4;
+constexpr int kElevationSamples = 100;
+
+float Closing(float damping, float deltaTime) {
+    return damping > 0 ? SmoothingFactor(1 / damping, deltaTime) : 1;
+}
+
+}  // namespace
+
+void OrbitRig::OnCreate() {
+    App::Current().On(Phase::CameraRig).Add(this, &OrbitRig::Place);
+}
+
+void OrbitRig::OnEnable() {
+    _snap = true;
+    horizontalInput = verticalInput = 0;
+    if (_placed && blendTime > 0) _blend = Blend{Moved().Position(), Moved().Rotation()};
+}
+
+void OrbitRig::Snap() {
+    _snap = true;
+    _blend.reset();
+}
+
+void OrbitRig::SnapBehindTarget() {
+    _snapBehind = true;
+    Snap();
+}
+
+void OrbitRig::ForceCameraPosition(Vec3 position, Quat rotation) {
+    const Vec3 offset = target ? position - target->Position() : kZero;
+    const bool overhead = Normalized(Flat(offset)) == kZero;
+    heading = Yaw(overhead ? rotation * kForward : -offset);
+    const Vec3 wanted = Euler(0, -heading, 0) * (offset == kZero ? rotation * -kForward : offset);
+    for (int i = 0; i <= kElevationSamples; ++i) {
+        const float candidate = static_cast<float>(i) / kElevationSamples;
+        if (Angle(Offset(candidate), wanted) < Angle(Offset(elevation), wanted)) elevation = candidate;
+    }
+    Moved().SetPose(position, rotation);
+    _placed = true;
+    _snapBehind = false;
+    Snap();
+}
+
+Vec3 OrbitRig::Offset(float atElevation) const {
+    // The parabola through the three rings.
+    const float t = atElevation * 2 - 1;
+    const auto through = [t](float top, float middle, float bottom) {
+        return middle + t * (top - bottom) / 2 + t * t * ((top + bottom) / 2 - middle);
+    };
+    const auto& [top, middle, bottom] = orbits;
+    return {0, through(top.height, middle.height, bottom.height), -through(top.radius, middle.radius, bottom.radius)};
+}
+
+float OrbitRig::Clearance(Vec3 from, Vec3 offset) const {
+    const float length = Length(offset);
+    float clear = length;
+    if (const auto hit = Physics::SphereCast(from, cameraRadius, offset, length, obstacles)) clear = hit->distance;
+    // The ball does not see a wall that it touches from the start.
+    if (const auto hit = Physics::Raycast(from, offset, length + cameraRadius, obstacles)) {
+        clear = std::min(clear, std::max(hit->distance - cameraRadius, hit->distance / 2));
+    }
+    return length > 0 ? clear / length : 1;
+}
+
+void OrbitRig::Follow(Vec3 goal, float deltaTime) {
+    if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
+    const float level = Closing(horizontalDamping, deltaTime);
+    const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
+    const Vec3 lag = (_pivot - goal) * (1.0f - closing);
+    // The pivot must not trail behind a wall, or in a long fall so far that the target leaves the picture.
+    const Vec3 bounded = ClampLength(lag, Length(Offset(elevation)) * _reach / 3);
+    _pivot = goal + bounded * Clearance(goal, bounded);
+}
+
+void OrbitRig::Place() {
+    if (!IsRunning() || !target) return;
+    const float deltaTime = Time::Delta();
+    if (std::exchange(_snapBehind, false) || (!_placed && startBehindTarget)) heading = Yaw(target->Forward());
+    _placed = true;
+    heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
+    elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
+    Follow(target->Position(), deltaTime);
+
+    const Vec3 offset = Euler(0, heading, 0) * Offset(elevation);
+    const float clear = Clearance(_pivot, offset);
+    const bool snaps = std::exchange(_snap, false);
+    _reach = snaps || clear < _reach ? clear : Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
+
+    Vec3 position = _pivot + offset * _reach;
+    Quat rotation = LookRotation(-offset);
+    if (_blend) {
+        _blend->elapsed += deltaTime;
+        const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
+        position = Lerp(_blend->position, position, t);
+        rotation = Slerp(_blend->rotation, rotation, t);
+        if (_blend->elapsed >= blendTime) _blend.reset();
+    }
+    Moved().SetPose(position, rotation);
+    if (const Ref<Camera> camera = Moved().object.Get<Camera>()) camera->fieldOfView = fieldOfView;
+}
+
+}  // namespace engine
