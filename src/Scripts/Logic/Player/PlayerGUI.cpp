@@ -2,7 +2,13 @@
 
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
+#include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
+#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/Player/PlayerControl.h"
+#include "Scripts/Logic/Skin/PopupSkin.h"
+#include "Scripts/Logic/UI/Popup/PopupSetting.h"
+#include "Scripts/Logic/UI/Popup/PopupSkipStage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -17,10 +23,30 @@ void EmptyRing(const Ref<Image>& ring, Tween& running, float seconds) {
     running = tween::Field(*ring, &Image::fillAmount, 0, seconds).SetEase(Ease::Linear);
 }
 
+void Highlight(const Ref<Image>& glow, const Ref<Image>& face) {
+    constexpr float kSwell = 1.3f;
+    constexpr float kSwellSeconds = 0.5f;
+    constexpr float kGlowSeconds = 2.5f;
+    if (!glow || !face) return;
+    glow->object.SetActive(true);
+    tween::Scale(face->transform, Vec3(kSwell), kSwellSeconds).SetEase(Ease::OutBack).OnComplete(face, [face] {
+        tween::Scale(face->transform, kOne, kSwellSeconds).SetEase(Ease::InBack);
+    });
+    AfterRealTime(glow, kGlowSeconds, [glow] { glow->object.SetActive(false); });
+}
+
 }  // namespace
 
 void PlayerGUI::OnCreate() {
-    if (btnAttack) btnAttack->eventClick.Add(this, &PlayerGUI::OnAttackBtnClick);
+    const auto bind = [this](const Ref<Button>& button, auto handler) {
+        if (button) button->eventClick.Add(this, handler);
+    };
+    bind(btnSettings, &PlayerGUI::OnSettingClick);
+    bind(btnAttack, &PlayerGUI::OnAttackBtnClick);
+    bind(btnTeleMapT, &PlayerGUI::OnTeleMapBtnClick);
+    bind(btnTeleMapG, &PlayerGUI::OnTeleMapGBtnClick);
+    bind(btnSkipStage, &PlayerGUI::OnSkipStageBtnClick);
+    bind(btnSkinShop, [this] { popupSkin->object.SetActive(true); });
 }
 
 void PlayerGUI::Cooldown(float seconds) {
@@ -37,6 +63,36 @@ void PlayerGUI::OpenPopupGoback() {
 
 void PlayerGUI::OnAttackBtnClick() {
     Player::Instance()->character->object.Get<CharacterAttack>()->Attack();
+}
+
+void PlayerGUI::PlayVfxBtnSkipAndSkin() {
+    Highlight(imgDeco, imgMain);
+    Highlight(imgDecoSkin, imgMainSkin);
+}
+
+void PlayerGUI::OnSettingClick() {
+    const Ref<Player> player = ChosenMode() == Mode::Fish ? nullptr : Player::Instance();
+    if (player && player->control) player->control->isTouchUi = true;
+    popupSetting->object.SetActive(true);
+}
+
+void PlayerGUI::OnSkipStageBtnClick() {
+    popupSkipStage->object.SetActive(true);
+}
+
+void PlayerGUI::OnTeleMapBtnClick() {
+    Teleport(indCheckpoint + 1 < std::ssize(EasyDadi_StageManager::checkpoints()) ? indCheckpoint + 1 : 0);
+}
+
+void PlayerGUI::OnTeleMapGBtnClick() {
+    Teleport(std::max(indCheckpoint - 1, 0));
+}
+
+void PlayerGUI::Teleport(int index) {
+    const auto checkpoints = EasyDadi_StageManager::checkpoints();
+    if (index >= std::ssize(checkpoints)) return;
+    indCheckpoint = index;
+    Player::Instance()->character->Revive(checkpoints[index]->GetRandomPosition(), kNoRotation);
 }
 
 Ref<Joystick> PlayerGUI::joystickMove() {

@@ -11,6 +11,10 @@ class Joystick;
 
 namespace Game {
 
+class PopupSetting;
+class PopupSkin;
+class PopupSkinItem;
+class PopupSkipStage;
 class UiHoldJump;
 
 /// The playing screen: the controls, and the buttons and popups that every mode has.
@@ -20,7 +24,15 @@ public:
     void Cooldown(float seconds);
     void CooldownSkill(float seconds);
     void OpenPopupGoback();
+    /// Draws the eye to the skip and skin buttons, after progress.
+    void PlayVfxBtnSkipAndSkin();
+
+    void OnSettingClick();
     void OnAttackBtnClick();
+    void OnSkipStageBtnClick();
+    // The testers' steps forward and back through the checkpoints. They store nothing, and need a stage registry.
+    void OnTeleMapBtnClick();
+    void OnTeleMapGBtnClick();
 
     [[nodiscard]] Ref<Joystick> joystickMove();
 
@@ -42,8 +54,27 @@ public:
     /// The popup's object; only the modes that offer a way back have one.
     Ref<SceneObject> _popupGoBack;
 
+    Ref<Button> btnSettings;
+    Ref<Button> btnSkipStage;
+    Ref<Button> btnSkinShop;
+    Ref<PopupSetting> popupSetting;
+    Ref<PopupSkipStage> popupSkipStage;
+    Ref<PopupSkin> popupSkin;
+    Ref<PopupSkinItem> popupSkinItem;
+    // The glow and the face of the skip button, then of the skin button.
+    Ref<Image> imgDeco;
+    Ref<Image> imgMain;
+    Ref<Image> imgDecoSkin;
+    Ref<Image> imgMainSkin;
+
+    Ref<Button> btnTeleMapT;
+    Ref<Button> btnTeleMapG;
+    /// Where the last teleport went.
+    int indCheckpoint = 0;
+
 private:
     void OnCreate() override;
+    void Teleport(int index);
 
     Ref<Joystick> _joystickMove;
     Tween _tw;

@@ -14,4 +14,10 @@ public:
     Ref<Image> imgFill;
 };
 
+/// Marks the fill of a hold-jump gauge, and does nothing itself.
+class JumpHoldProgress final : public Component {
+public:
+    Ref<Image> imgFill;
+};
+
 }  // namespace Game

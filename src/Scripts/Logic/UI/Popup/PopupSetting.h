@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Scripts/Logic/UI/Popup/BasePopup.h"
+
+namespace Game {
+
+/// Holds the settings' switches, and the way home.
+class PopupSetting final : public BasePopup {
+public:
+    Ref<Button> btnHome;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace Game
