@@ -1,5 +1,7 @@
 #include "content/models/Models.h"
 
+#include "Scripts/Logic/Character/CharacterSkin.h"
+#include "Scripts/Logic/Monkey/MonkeySkin.h"
 #include "content/models/Rig.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
@@ -8,24 +10,36 @@
 namespace content {
 namespace {
 
+using Game::MiniGameType;
+
 void RegisterMaterial(const std::string& name, uint32_t rgb) {
     Resources::Register<Material>("Materials/" + name, [rgb] { return MakeSkinMaterial(Color::Hex(rgb)); });
 }
 
 void AddRopeGrips(SceneObject& monkey) {
-    const auto add = [&](const char* joint, const char* name, Vec3 point) {
-        monkey.Find(joint)->AddChild(name).transform.SetPosition(monkey.transform.PointToWorld(point));
+    const auto add = [&](const char* joint, const char* name, Vec3 point) -> Transform& {
+        return monkey.Find(joint)->AddChild(name).transform.SetPosition(monkey.transform.PointToWorld(point));
     };
-    add("ArmL", "HandL", kMonkeyHand * Vec3(-1, 1, 1));
-    add("ArmR", "HandR", kMonkeyHand);
-    add("LegR", "Leg", kMonkeyFoot);
+    auto& grip = monkey.Add<Game::MonkeySkin>();
+    grip.HandL = add("ArmL", "HandL", kMonkeyHand * Vec3(-1, 1, 1));
+    grip.HandR = add("ArmR", "HandR", kMonkeyHand);
+    grip.Leg = add("LegR", "Leg", kMonkeyFoot);
     // The rope follows these whether or not anything is drawn.
     monkey.Get<Animator>()->poseOnDemand = false;
+}
+
+void AddCharacterSkin(SceneObject& root, MiniGameType mode, std::vector<Ref<SceneObject>> outfits) {
+    auto& skin = root.Add<Game::CharacterSkin>();
+    skin.skinRenderer = root.Get<JointedRenderer>();
+    skin.modelSkins = std::move(outfits);
+    skin.miniGameType = mode;
 }
 
 struct Member {
     const char* name;
     Creature (*design)();
+    /// The mode whose characters wear it; none for those who are only scenery or foes.
+    std::optional<MiniGameType> mode;
     std::vector<Skin> skins;
     void (*finish)(SceneObject& root) = nullptr;
 };
@@ -37,23 +51,25 @@ void Register(const Member& member) {
     }
     Resources::Register<Rig>(member.name, [member] { return Rig(member.design(), member.skins); });
     Resources::Register<Template>(member.name, [member] {
-        return Template(member.name, [name = member.name, finish = member.finish](SceneObject& root) {
-            Resources::Load<Rig>(name)->Assemble(root);
-            if (finish) finish(root);
-        });
+        return Template(member.name,
+                        [name = member.name, mode = member.mode, finish = member.finish](SceneObject& root) {
+                            auto outfits = Resources::Load<Rig>(name)->Assemble(root);
+                            if (mode) AddCharacterSkin(root, *mode, std::move(outfits));
+                            if (finish) finish(root);
+                        });
     });
 }
 
 }  // namespace
 
 void RegisterModels() {
-    Register({models::kSpider, Spider, SpiderSkins()});
-    Register({models::kFrog, Frog, FrogSkins()});
-    Register({models::kGoose, Goose, GooseSkins()});
-    Register({models::kTowerGoose, Goose, TowerGooseSkins()});
-    Register({models::kDeer, Deer, DeerSkins()});
-    Register({models::kHuman, Human, DeerSkins()});
-    Register({models::kMonkey, Monkey, {}, AddRopeGrips});
+    Register({models::kSpider, Spider, MiniGameType::Zadera, SpiderSkins()});
+    Register({models::kFrog, Frog, MiniGameType::FrogJump, FrogSkins()});
+    Register({models::kGoose, Goose, MiniGameType::Goosed, GooseSkins()});
+    Register({models::kTowerGoose, Goose, MiniGameType::GoosedTower, TowerGooseSkins()});
+    Register({models::kDeer, Deer, MiniGameType::Deer, DeerSkins()});
+    Register({models::kHuman, Human, MiniGameType::Deer, DeerSkins()});
+    Register({models::kMonkey, Monkey, MiniGameType::Monkey, {}, AddRopeGrips});
     Register({models::kGuardian, Guardian});
     Register({models::kPrince, Prince});
     Register({models::kPrincess, Princess});

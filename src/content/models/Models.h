@@ -3,7 +3,8 @@
 namespace content {
 
 /// The names of the cast's templates. Each stands with its feet at the origin, faces +z, and has an `Animator` and a
-/// `JointedRenderer` on its root. Those with skins wear their first until they are given another.
+/// `JointedRenderer` on its root. The playable ones also have a `CharacterSkin`, and wear their first skin
+/// until they are given another.
 namespace models {
 
 inline constexpr const char* kSpider = "Models/Spider";
@@ -12,7 +13,7 @@ inline constexpr const char* kGoose = "Models/Goose";
 inline constexpr const char* kTowerGoose = "Models/TowerGoose";
 inline constexpr const char* kDeer = "Models/Deer";
 inline constexpr const char* kHuman = "Models/Human";
-/// Has descendants named "HandL", "HandR" and "Leg", where it holds a rope.
+/// Also has a `MonkeySkin`.
 inline constexpr const char* kMonkey = "Models/Monkey";
 /// The temple's chaser, about 2 m tall.
 inline constexpr const char* kGuardian = "Models/Guardian";

@@ -1,3 +1,8 @@
+#include <set>
+
+#include "Scripts/Factory/FactoryCharacterSkin.h"
+#include "Scripts/Logic/Character/CharacterSkin.h"
+#include "Scripts/Logic/Ladder/Rope.h"
 #include "content/models/Models.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
@@ -71,6 +76,26 @@ TEST_F(CastTest, EveryParameterAndPlayedStateVisiblyMovesEveryCreature) {
     }
 }
 
+TEST_F(CastTest, EveryListedSkinFitsItsModesModelAndLooksDifferent) {
+    const auto& factory = *Game::FactoryCharacterSkin::Instance();
+    std::vector<Template> wearers = factory.CharacterSkins;
+    wearers.push_back(Template::Named(models::kHuman));
+    for (const Template& wearer : wearers) {
+        const auto model = wearer.Instantiate().Get<Game::CharacterSkin>();
+        const Game::SkinList skins = factory.SkinsOf(model->miniGameType);
+        ASSERT_EQ(skins.size(), model->modelSkins.size()) << model->object.name;
+        EXPECT_EQ(model->skinRenderer->materials.back()->color, skins.at(0)->Material->color);
+        std::set<const Mesh*> outfits;
+        for (const Game::SkinRef& skin : skins) {
+            model->ChangeSkin(skin);
+            const auto shown = model->object.GetAllInChildren<JointedRenderer>();
+            ASSERT_EQ(shown.size(), 2u) << skin->SkinName;
+            EXPECT_TRUE(outfits.insert(shown[1]->mesh.get()).second) << skin->SkinName;
+            EXPECT_LT(shown[1]->mesh->TriangleCount(), 800u) << skin->SkinName;
+        }
+    }
+}
+
 TEST_F(CastTest, AJumpGoesThroughItsStatesAndEndsRunning) {
     Animator& animator = *Make(models::kFrog).Get<Animator>();
     const auto after = [&](std::initializer_list<std::pair<const char*, bool>> flags) {
@@ -90,8 +115,9 @@ TEST_F(CastTest, TheMonkeysHandsReachUpForTheRopeWithoutBeingDrawn) {
     SceneObject& monkey = Make(models::kMonkey);
     monkey.Get<Animator>()->SetBool("Swing", true);
     app.Run(0.3);
-    for (const char* hand : {"HandL", "HandR"}) EXPECT_GT(monkey.Find(hand)->transform.Position().y, 0.95f);
-    EXPECT_LT(monkey.Find("Leg")->transform.Position().y, 0.6f);
+    const auto grip = monkey.Get<Game::RopeGrip>();
+    for (const auto& hand : {grip->HandL, grip->HandR}) EXPECT_GT(hand->Position().y, 0.95f);
+    EXPECT_LT(grip->Leg->Position().y, 0.6f);
 }
 
 }  // namespace
