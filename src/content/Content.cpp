@@ -2,6 +2,7 @@
 
 #include "content/effects/Effects.h"
 #include "content/models/Models.h"
+#include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
 #include "engine/scene/Scenes.h"
 
@@ -12,11 +13,12 @@ void RegisterResources() {
     RegisterModels();
     RegisterEffects();
     RegisterSounds();
+    RegisterSdkContent();
 }
 
 /// The order gives the build indices: the splash scene is 0 and the home scene 1.
 void RegisterScenes() {
-    Scenes::Register("Splash", [] {});
+    Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Home", [] {});
 }
 

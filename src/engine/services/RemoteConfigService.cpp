@@ -1,11 +1,10 @@
 #include "engine/services/RemoteConfigService.h"
 
-#include <fstream>
-
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/ForeignJson.h"
+#include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -19,8 +18,7 @@ constexpr uintmax_t kLargestFile = 256 * 1024;
 RemoteConfigService::Values ReadValues(const fs::path& path) {
     if (!fs::exists(path)) return {};
     if (fs::file_size(path) > kLargestFile) throw std::runtime_error("the file is too large");
-    std::ifstream file(path);
-    const nlohmann::json json = ForeignJson::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    const nlohmann::json json = ForeignJson::Parse(Files::Read(path).value_or(""));
     if (!json.is_object()) throw std::runtime_error("an object was expected");
 
     RemoteConfigService::Values values;
