@@ -1,5 +1,6 @@
 #include "content/sdk/HouseAdverts.h"
 
+#include "Scripts/Factory/FactoryMiniGame.h"
 #include "engine/core/Global.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -11,20 +12,36 @@ struct Rotation {
     size_t shown = 0;
 };
 
+struct Pitch {
+    const char* slogan;
+    Color color;
+    Icon icon;
+};
+
+Pitch PitchFor(Game::MiniGameType type) {
+    using enum Game::MiniGameType;
+    using namespace palette;
+    switch (type) {
+        case Zadera: return {"Sling webs between the floating islands!", kBlue, Icon::Web};
+        case FrogJump: return {"Hop up to the castle!", kGrass, Icon::Jump};
+        case Goosed: return {"Flap across the farm!", kOrange, Icon::Wing};
+        case GoosedTower: return {"Can you reach the very top?", kViolet, Icon::Trophy};
+        case Deer: return {"Race through the forest!", kCoral, Icon::Flag};
+        case Monkey: return {"Run! Something is right behind you!", kEarth, Icon::Bolt};
+        case EasyDadi: return {"Eat, grow and rule the reef!", kMint, Icon::Fish};
+        default: return {"Come and play!", kBlue, Icon::Star};
+    }
+}
+
 }  // namespace
 
 HouseAdverts DefaultHouseAdverts() {
-    using namespace palette;
-    HouseAdverts adverts{
-        {"MiniGame_Zadera", "Spider Swing", "Sling webs between the floating islands!", kBlue, Icon::Web},
-        {"MiniGame_FrogJump", "Frog Jump", "Hop all the way up to the castle!", kGrass, Icon::Jump},
-        {"MiniGame_Goosed", "Goose Run", "Flap and honk across the farm!", kOrange, Icon::Wing},
-        {"MiniGame_GoosedTower", "Goose Tower", "Can you reach the very top?", kViolet, Icon::Trophy},
-        {"MiniGame_Deer", "Deer Dash", "Race through the autumn forest!", kCoral, Icon::Flag},
-        {"MiniGame_Monkey", "Monkey Temple", "Run! Something is right behind you!", kEarth, Icon::Bolt},
-        {"MiniGame_Fish", "Fish Grow", "Eat, grow and rule the reef!", kMint, Icon::Fish},
-    };
-    for (HouseAdvert& advert : adverts) advert.thumbnail = "Thumbnails/" + advert.sceneName;
+    HouseAdverts adverts;
+    for (const Game::MiniGameRef& game : Game::FactoryMiniGame::Configs()) {
+        if (game->IsComingSoon) continue;
+        const Pitch pitch = PitchFor(game->Type);
+        adverts.push_back({game->SceneName, game->Title, pitch.slogan, pitch.color, pitch.icon, game->thumbnailName});
+    }
     return adverts;
 }
 
