@@ -192,7 +192,7 @@ Garment Feelers(Color tips) {
 }
 
 Garment Halo() {
-    return Hat([](ModelBuilder& m) { m.Torus({0, 0.2f, 0}, 0.21f, 0.035f, kYellow).Sides(14).Glow(); });
+    return Hat([](ModelBuilder& m) { m.Torus({0, 0.2f, 0}, 0.21f, 0.035f, kYellow).Turn(30, 0, 0).Sides(14).Glow(); });
 }
 
 Garment Scarf(Color color) {
