@@ -1,14 +1,18 @@
 #include "Showcase.h"
 
-#include "engine/core/Time.h"
+#include "content/models/Models.h"
+#include "engine/animation/Animator.h"
 #include "engine/modelling/ModelBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/JointedRenderer.h"
+#include "engine/render/DropShadow.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeAtlas.h"
 #include "engine/render/StaticMerge.h"
+#include "engine/scene/Template.h"
 
 namespace bench {
 namespace {
@@ -18,7 +22,6 @@ using namespace engine::palette;
 
 constexpr std::array kColors{kViolet, kCoral, kOrange, kYellow, kMint, kBlue};
 constexpr int kCharacters = 21;
-constexpr int kLegs = 8;
 constexpr int kSteps = 42;
 
 Vec3 StepAt(int step) {
@@ -58,7 +61,8 @@ void BuildCourse() {
     for (int step = 0; step < kSteps; ++step) {
         ModelBuilder platform;
         platform.Box({0, -0.3f, 0}, {3, 0.6f, 2.6f}, kColors[step % kColors.size()], 0.15f);
-        Place(course, step % 7 == 0 ? island : platform, StepAt(step));
+        Place(course, step % 7 == 0 ? island : platform, StepAt(step))
+            .object.Add<BoxCollider>(Vec3(3, 0.6f, 2.6f), kDown * 0.3f);
         const Vec3 aside{dice.Range(14.0f, 60.0f) * (step % 2 == 0 ? 1 : -1), dice.Range(-8.0f, 16.0f), 8};
         Place(course, step % 3 == 0 ? island : cloud, StepAt(step) + aside).castShadows = false;
     }
@@ -69,42 +73,14 @@ void BuildCourse() {
     course.AddChild("Sea", {0, -16, 0}).Add<MeshRenderer>(sea.Build(), Material::Make({.shader = Shader::Water}));
 }
 
-class Walk final : public Component {
-    void OnUpdate() override {
-        for (size_t leg = 0; leg < object.ChildCount(); ++leg) {
-            const float phase = static_cast<float>(Time::Now()) * 9 + static_cast<float>(leg) * 2;
-            object.Child(leg).transform.SetLocalEulerAngles({0, std::sin(phase) * 10, 0});
-        }
-    }
-};
-
-ModelBuilder Spider() {
-    ModelBuilder spider;
-    spider.Ellipsoid({0, 0.75f, -0.35f}, {0.45f, 0.42f, 0.52f}, kWhite);
-    spider.Ball({0, 0.7f, 0.3f}, 0.33f, kWhite);
-    spider.Using(1).Ball({0.14f, 0.9f, 0.5f}, 0.13f, kWhite).Mirror();
-    for (uint8_t leg = 0; leg < kLegs; ++leg) {
-        const float yaw = (45 + static_cast<float>(leg / 2) * 30) * (leg % 2 == 0 ? 1 : -1);
-        spider.On(leg + 1).At(kZero, Euler(0, yaw, 0));
-        spider.Limb({0, 0.65f, 0.2f}, {0, 1, 0.7f}, 0.06f, 0.055f, kInk.Shaded(1.6f));
-        spider.Limb({0, 1, 0.7f}, {0, 0.05f, 1.05f}, 0.055f, 0.04f, kInk.Shaded(1.6f));
-    }
-    return spider;
-}
-
 void BuildCharacters() {
-    const auto near = Spider().Build();
-    const auto far = Spider().Build(ModelBuilder::kFarDetail);
+    content::RegisterModels();
+    const Template spider = Template::Named(content::models::kSpider);
     for (int i = 0; i < kCharacters; ++i) {
-        SceneObject& body = SceneObject::Create("Spider");
-        body.transform.SetPosition(StepAt((i + 1) / 2) + kRight * (i == 0 ? 0 : i % 2 == 0 ? 0.7f : -0.7f));
-        std::vector<Ref<Transform>> joints{body.transform};
-        for (int leg = 0; leg < kLegs; ++leg) joints.emplace_back(body.AddChild("Leg").transform);
-        auto& renderer = body.Add<JointedRenderer>(near);
-        renderer.materials = {Material::Make({.color = kColors[i % kColors.size()], .gloss = 0.5f}), nullptr};
-        renderer.farMesh = far;
-        renderer.Bind(joints);
-        body.Add<Walk>();
+        const Vec3 aside = i == 0 ? kUp : kRight * (i % 2 == 0 ? 0.7f : -0.7f);
+        SceneObject& body = spider.Instantiate(StepAt((i + 1) / 2) + aside);
+        body.Get<Animator>()->SetFloat("VelocityZ", 1);
+        body.Add<DropShadow>();
     }
 }
 
