@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scripts/Logic/Camera/CameraManager.h"
+#include "content/Content.h"
+
+namespace content {
+
+/// The game's camera and ear as a child of `parent`, framing a body of about 1 m from behind and above. For anything
+/// else, change the orbits of the result's `_freeLook`.
+Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target);
+
+}  // namespace content
