@@ -38,7 +38,6 @@ Pitch PitchFor(Game::MiniGameType type) {
 HouseAdverts DefaultHouseAdverts() {
     HouseAdverts adverts;
     for (const Game::MiniGameRef& game : Game::FactoryMiniGame::Configs()) {
-        if (game->IsComingSoon) continue;
         const Pitch pitch = PitchFor(game->Type);
         adverts.push_back({game->SceneName, game->Title, pitch.slogan, pitch.color, pitch.icon, game->thumbnailName});
     }

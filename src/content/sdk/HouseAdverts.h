@@ -23,7 +23,7 @@ using HouseAdverts = std::vector<HouseAdvert>;
 /// The path of the `HouseAdverts` resource.
 inline constexpr const char* kHouseAdverts = "Adverts/Games";
 
-/// One for each mini-game that the home screen offers.
+/// One for each mini-game on the home screen.
 HouseAdverts DefaultHouseAdverts();
 /// Each in turn, but never the one being played while there is another.
 HouseAdvert NextHouseAdvert();
