@@ -61,7 +61,7 @@ public:
 
     /// The capsule collider on this object. Without one, the motor adds one of radius 0.5 and height 2 that stands on
     /// the object's origin. Like any collider it grows with the transform's scale.
-    [[nodiscard]] CapsuleCollider& Capsule();
+    CapsuleCollider& Capsule();
     /// `yOffset` is the height of the capsule's centre.
     void SetCapsuleDimensions(float radius, float height, float yOffset);
 

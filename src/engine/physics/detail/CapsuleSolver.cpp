@@ -47,9 +47,9 @@ Vec3 ClipOnGround(Vec3 wish, std::span<const Vec3> obstacles, Vec3 ground) {
     return Clip(wish, {planes.data(), obstacles.size()});
 }
 
-/// Takes out of `wish` a push that would carry an airborne capsule up a slope too steep to walk.
+/// Takes out of `wish` a push that would hold an airborne capsule on a slope too steep to walk, or carry it up.
 Vec3 WithoutClimbing(Vec3 wish, Vec3 normal) {
-    const bool climbs = normal.y > 0 && ProjectOnPlane(wish, normal).y > std::max(wish.y, 0.0f);
+    const bool climbs = normal.y > 0 && Dot(wish, Flat(normal)) < 0;
     return climbs ? ProjectOnPlane(wish, Flat(normal)) : wish;
 }
 
@@ -128,10 +128,13 @@ std::optional<CapsuleSolver::Hit> CapsuleSolver::Deepest(Vec3 position) {
 
 Vec3 CapsuleSolver::Recover(Vec3 position) {
     const Vec3 start = position;
+    bool wasBuried = false;
     for (int i = 0; i < kRecoveryIterations; ++i) {
         const std::optional<Hit> overlap = Deepest(position);
         if (!overlap) return position;
         const float depth = kGap - overlap->distance;
+        // Going on from one burial into the next could end under the floor.
+        if (depth > _shape.radius && std::exchange(wasBuried, true)) return Escape(start);
         // Straight up out of a floor, or a rising slope would shift its rider sideways.
         const bool shallowFloor = IsWalkable(overlap->normal) && overlap->normal.y > 0 && depth < _shape.radius;
         position += shallowFloor ? kUp * (depth / overlap->normal.y) : overlap->normal * depth;

@@ -27,6 +27,7 @@ void ColliderIndex::MarkStale(Proxy& proxy) {
 
 void ColliderIndex::Remove(Proxy& proxy) {
     if (proxy.leaf != nullptr) TreeOf(proxy).Remove(std::exchange(proxy.leaf, nullptr));
+    Global<Simulation>().dynamics.Forget(proxy);
     SetBody(proxy, nullptr);
     proxy.boundUnder.reset();
 }

@@ -189,7 +189,8 @@ void Dynamics::AdoptTransforms() {
     for (BodyState* body : _bodies) {
         if (!body->simulated || body->asleep) continue;
         // A body that has been taken over since the last step stays where it is shown.
-        body->body.IsSimulated() ? void(body->pose.Adopt()) : body->pose.Reset();
+        if (!body->body.IsSimulated()) body->pose.Reset();
+        body->pose.Adopt();
     }
 }
 
@@ -226,7 +227,8 @@ void Dynamics::Step(Simulation& simulation, float deltaTime) {
     const bool runs = BeginStep();
     const bool ranBefore = std::exchange(_solver->ranLastStep, runs);
     if (!runs) {
-        if (std::ranges::none_of(_bodies, &BodyState::simulated)) _solver->DropAll();
+        _hasSleepers = std::ranges::any_of(_bodies, &BodyState::simulated);
+        if (!_hasSleepers) _solver->DropAll();
         return;
     }
     for (const auto& solid : _solver->solids) {

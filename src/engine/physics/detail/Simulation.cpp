@@ -42,7 +42,6 @@ void Simulation::SetLayersMeet(Layer a, Layer b, bool meet) {
 void Simulation::Remove(Proxy& proxy) {
     const bool wasPlaced = proxy.leaf != nullptr;
     contacts.EndAll(proxy);
-    dynamics.Forget(proxy);
     colliders.Remove(proxy);
     if (wasPlaced) WakeBodiesNear(proxy.bounds);
 }
