@@ -44,8 +44,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
-    // The last moment at which the other side can still look at this one. Whatever ends with it is not told.
-    Global<Simulation>().contacts.Deliver(physics::ContactBook::Audience::RunningOnly);
+    Global<Simulation>().contacts.DeliverLast(*this);
 }
 
 void Collider::Refresh() {

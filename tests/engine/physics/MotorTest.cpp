@@ -349,6 +349,7 @@ TEST_P(MotorTest, ReportsOneBeginAndOneEndForEachContact) {
         [](Walker&, Collider& pad) { pad.object.Destroy(); },
         [](Walker&, Collider& pad) { pad.Destroy(); },
         [](Walker& walker, Collider&) { walker.motor.SetEnabled(false); },
+        [](Walker& walker, Collider&) { walker.object.SetActive(false), Box(kZero, kOne).object.DestroyImmediate(); },
         [](Walker& walker, Collider&) {
             walker.motor.SetPosition({50, 0, 0});
         },

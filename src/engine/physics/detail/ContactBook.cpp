@@ -65,13 +65,23 @@ void ContactBook::Queue(const Pair& pair, bool begins, const Touch& touch) {
     _reports.push_back({{first, second, touch.point, -touch.normal, -touch.impulse}, pair.isTrigger, begins});
 }
 
-void ContactBook::Deliver(Audience audience) {
-    // A listener may cause more reports, or this very call.
+void ContactBook::Deliver() {
+    // A listener may cause more reports.
     while (!_reports.empty()) {
         const Report report = _reports.front();
         _reports.pop_front();
-        Deliver(report, audience);
+        Deliver(report, Audience::Everyone);
     }
+}
+
+void ContactBook::DeliverLast(const Collider& collider) {
+    const auto concerns = [&](const Report& report) {
+        return report.collision.collider == &collider || report.collision.ownCollider == &collider;
+    };
+    std::vector<Report> last;
+    std::ranges::copy_if(_reports, std::back_inserter(last), concerns);
+    std::erase_if(_reports, concerns);
+    for (const Report& report : last) Deliver(report, Audience::RunningOnly);
 }
 
 void ContactBook::Deliver(const Report& report, Audience audience) {

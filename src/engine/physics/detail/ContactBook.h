@@ -25,11 +25,14 @@ public:
     void CloseStep();
     void EndAll(const Proxy& proxy);
 
-    enum class Audience { Everyone, RunningOnly };
     /// Hands out the waiting reports.
-    void Deliver(Audience audience);
+    void Deliver();
+    /// Hands out those about a collider that is being destroyed, while the other side can still look at it. Listeners
+    /// that have stopped running are left out: they may be ending with it.
+    void DeliverLast(const Collider& collider);
 
 private:
+    enum class Audience { Everyone, RunningOnly };
     struct Pair {
         Proxy* first;
         Proxy* second;

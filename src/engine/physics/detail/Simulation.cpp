@@ -86,7 +86,7 @@ void Simulation::Step() {
         for (Proxy* proxy : body->colliders) NoteTriggers(*proxy);
     }
     contacts.CloseStep();
-    contacts.Deliver(ContactBook::Audience::Everyone);
+    contacts.Deliver();
 }
 
 void Simulation::SampleMovement() {
