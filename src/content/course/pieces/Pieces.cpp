@@ -5,6 +5,13 @@ namespace content {
 void RegisterPieces() {
     RegisterFootways();
     RegisterClimbs();
+    RegisterMovers();
+    RegisterConveyors();
+    RegisterPads();
+    RegisterFragile();
+    RegisterSwitches();
+    RegisterHazards();
+    RegisterSweepers();
 }
 
 }  // namespace content

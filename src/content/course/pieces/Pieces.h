@@ -7,5 +7,12 @@ void RegisterPieces();
 
 void RegisterFootways();
 void RegisterClimbs();
+void RegisterMovers();
+void RegisterConveyors();
+void RegisterPads();
+void RegisterFragile();
+void RegisterSwitches();
+void RegisterHazards();
+void RegisterSweepers();
 
 }  // namespace content

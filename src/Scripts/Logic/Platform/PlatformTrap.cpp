@@ -1,0 +1,14 @@
+#include "Scripts/Logic/Platform/PlatformTrap.h"
+
+#include "Scripts/Logic/Character/Character.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
+
+namespace Game {
+
+void PlatformTrap::Spring(Character& character) {
+    if (_animator) _animator->Play(kSprungState);
+    AfterRealTime(character, kKillDelay, [&character] { character.Kill(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,154 @@
+// Floors that carry their riders.
+#include "Scripts/Logic/Platform/PlatformTrigger.h"
+#include "content/course/pieces/Devices.h"
+#include "content/course/pieces/Pieces.h"
+#include "content/course/pieces/Timing.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+constexpr Vec2 kDock(3.2f, 2.6f);
+constexpr float kDockGap = 0.25f;
+/// How far from a dock's edge one waits for a deck, and steps off it.
+constexpr float kBerth = 0.7f;
+constexpr float kRest = 1.1f;
+
+/// Lays decks between docks, one after the other.
+class Line {
+public:
+    explicit Line(Piece& piece) : _piece(piece), _size(piece.Size("size", 2.8f)) {
+        piece.Floor({0, 0, kDock.y / 2}, {.size = kDock});
+    }
+
+    /// A deck at the last dock, and a new dock where `travel` takes it.
+    SceneObject& AddDeck(Vec3 travel, Color color) {
+        constexpr Vec2 kSpot(0.5f);
+        constexpr float kSlack = 0.55f;
+        const float reach = kBerth + kDockGap + _size / 2 + kSlack;
+        const Vec3 start = _edge + kForward * (kDockGap + _size / 2);
+        SceneObject& deck = _piece.Device("Deck", start);
+        ModelBuilder model;
+        DrawDeck(model, Vec2(_size), Yaw(travel), color);
+        Show(deck, model);
+        MakeSolid(deck, {.size = Vec2(_size), .thickness = kDeckThickness});
+        DrawTrack(start, travel);
+
+        _piece.Step(_edge - kForward * kBerth, kSpot);
+        _piece.Step(deck, kSpot).waitWithin = reach;
+        const Vec3 dock = start + travel + kForward * (_size / 2 + kDockGap);
+        _piece.Floor(dock + kForward * kDock.y / 2.0f, {.size = kDock});
+        _piece.Step(dock + kForward * kBerth, kSpot).waitWithin = reach;
+        _edge = dock + kForward * kDock.y;
+        _piece.End(_edge);
+        return deck;
+    }
+
+    [[nodiscard]] float DeckSize() const { return _size; }
+
+private:
+    /// Rails that show where a deck goes: under its path, or beside it when it climbs.
+    void DrawTrack(Vec3 start, Vec3 travel) {
+        const bool isUpright = Length(Flat(travel)) < 1;
+        const Vec3 across = isUpright ? kRight * (_size / 2 + 0.15f) : Normalized(Cross(kUp, travel)) * _size * 0.4f;
+        const Vec3 overrun = Normalized(travel) * (isUpright ? 0.9f : _size * 0.4f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 from = start + across * side + kDown * (isUpright ? 0 : kDeckThickness + 0.08f);
+            _piece.decor.Limb(from - overrun, from + travel + overrun, 0.07f, 0.07f, kCream).Sides(5);
+            for (const Vec3 end : {from - overrun, from + travel + overrun})
+                _piece.decor.Ball(end, 0.17f, kYellow).Sides(6);
+        }
+    }
+
+    Piece& _piece;
+    float _size;
+    /// The far edge of the last dock.
+    Vec3 _edge = kForward * kDock.y;
+};
+
+void LayShuttles(Piece& piece, const std::function<Vec3(int index)>& travelOf) {
+    const int count = piece.Count("count", 1);
+    const float speed = piece.Size("speed", 2.2f);
+    Line line(piece);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 travel = travelOf(i);
+        Shuttle::AddTo(
+            line.AddDeck(travel, kSteel),
+            {.move = travel, .seconds = Length(travel) / speed, .rest = kRest, .lag = 0.6f * static_cast<float>(i)});
+    }
+}
+
+/// Decks that slide along the course, or across it to alternate sides.
+void Sliders(Piece& piece) {
+    const float travel = piece.Size("travel", 5);
+    const bool across = piece.json.Get("across", false);
+    const float first = piece.json.Get("left", false) ? -1.0f : 1.0f;
+    LayShuttles(piece, [=](int i) { return (across ? kRight * first * Alternate(i) : kForward) * travel; });
+}
+
+void Lifts(Piece& piece) {
+    const float height = piece.Size("height", 4);
+    LayShuttles(piece, [=](int) { return kUp * height; });
+}
+
+/// A deck that waits for a passenger, makes one trip and comes back.
+void Ferry(Piece& piece) {
+    constexpr float kBoardingTime = 0.8f, kLandingTime = 1.6f, kReturnHaste = 2;
+    const Vec3 travel(0, piece.json.Get("climb", 0.0f), piece.Size("travel", 8));
+    const float seconds = Length(travel) / piece.Size("speed", 3);
+    Line line(piece);
+    SceneObject& deck = line.AddDeck(travel, kSwitched.Shaded(0.8f));
+    deck.Add<Game::PlatformTrigger>();
+    BoxCollider& trigger = AddTrigger(deck, kZero, {line.DeckSize() - 0.8f, 0.4f, line.DeckSize() - 1.4f});
+    trigger.object.Add<TouchCue>("Sounds/Door");
+
+    // The trigger is off during the trip: a second passenger would restart it, and fetch the deck back at once.
+    Ostrel::AnimationSequence& trip = AddMotion(deck);
+    trip.OnEnableAction = Ostrel::AnimationSequence::ActionOnEnable::Complete;
+    trip.Interval(kBoardingTime);
+    trip.Call(trigger, [&trigger] { trigger.SetEnabled(false); });
+    trip.Move(travel, seconds).SetEase(Ease::InOutSine);
+    trip.Interval(kLandingTime);
+    trip.Move(-travel, seconds / kReturnHaste).SetEase(Ease::InOutSine);
+    trip.Call(trigger, [&trigger] { trigger.SetEnabled(true); });
+}
+
+/// Discs that turn in alternate directions.
+void Turntables(Piece& piece) {
+    const int count = piece.Count("count", 2);
+    const float size = piece.Size("size", 4.6f), radius = size / 2;
+    const float speed = piece.Size("speed", 40);
+    const float spacing = piece.json.Get("spacing", 0.8f);
+    Vec3 centre(0, 0, radius);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) centre.z += size + spacing;
+        SceneObject& disc = piece.Device("Turntable", centre);
+        ModelBuilder model;
+        model.Cylinder(kDown * kDeckThickness, radius, kDeckThickness, kCream.Shaded(0.8f), 0.12f)
+            .Gradient(kWhite)
+            .Sides(20);
+        model.Cylinder(kZero, radius - 0.2f, 0.02f, kSteel).Sides(20);
+        model.Cylinder(kZero, radius * 0.2f, 0.04f, kYellow).Sides(10);
+        model.Cone(kDown * kDeckThickness, radius * 0.7f, radius * 0.5f, kSteel.Shaded(0.8f), 0.2f)
+            .Turn(180, 0, 0)
+            .Sides(8);
+        DrawChevron(model, {0, 0.04f, radius * 0.6f}, 90 * Alternate(i), radius * 0.35f, kYellow).Around(5);
+        Show(disc, model);
+        MakeSolid(disc, {.size = Vec2(size), .thickness = kDeckThickness, .round = true});
+        AddMotion(disc).Loop().Rotate(kUp * 360.0f * Alternate(i), 360 / speed);
+        piece.Step(centre);
+    }
+    piece.End(centre + kForward * radius);
+}
+
+}  // namespace
+
+void RegisterMovers() {
+    PieceKind::Register("sliders", Sliders);
+    PieceKind::Register("lifts", Lifts);
+    PieceKind::Register("ferry", Ferry);
+    PieceKind::Register("turntables", Turntables);
+}
+
+}  // namespace content
