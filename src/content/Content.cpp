@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include "content/effects/Effects.h"
+#include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/screens/Shell.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
 #include "engine/scene/Scenes.h"
@@ -14,12 +16,14 @@ void RegisterResources() {
     RegisterEffects();
     RegisterSounds();
     RegisterSdkContent();
+    RegisterShell();
+    RegisterMiniGameThumbnails();
 }
 
 /// The order gives the build indices: the splash scene is 0 and the home scene 1.
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
-    Scenes::Register("Home", [] {});
+    Scenes::Register("Home", BuildHomeScene);
 }
 
 }  // namespace

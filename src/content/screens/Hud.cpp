@@ -100,11 +100,19 @@ void AddMenuButtons(PlayerGUI& gui, SceneObject& area, const HudOptions& options
     gui.imgMainSkin = skins.face;
 }
 
+/// Fades what lies on an image along with the image.
+class FadeWithImage final : public Component {
+    void OnLateUpdate() override { _group.alpha = object.Get<Image>()->color.a; }
+
+    CanvasGroup& _group = object.Add<CanvasGroup>();
+};
+
 Image& AddMissNotice(SceneObject& area) {
     Image& notice = AddImage(area, "notify", At(kTop, {0, -150}, {400, 64}),
                              {Art::Shape::Flat, kInk.WithAlpha(0.75f), Art::kRound});
     AddIcon(notice.object, "icon", At(kMidLeft, {16, 0}, {46, 46}), Icon::Web);
     AddTitle(notice.object, "text", At(kMidRight, {-20, 0}, {312, 44}), "Nothing to stick to!", 30);
+    notice.object.Add<FadeWithImage>();
     notice.object.SetActive(false);
     return notice;
 }

@@ -44,6 +44,10 @@ HouseAdverts DefaultHouseAdverts() {
     return adverts;
 }
 
+Color ColorOf(Game::MiniGameType type) {
+    return PitchFor(type).color;
+}
+
 HouseAdvert NextHouseAdvert() {
     const auto adverts = Resources::Load<HouseAdverts>(kHouseAdverts);
     if (adverts->empty()) throw std::runtime_error("the list of house adverts is empty");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Logic/MiniGame/MiniGameType.h"
 #include "content/Content.h"
 #include "engine/ui/Art.h"
 
@@ -25,6 +26,8 @@ inline constexpr const char* kHouseAdverts = "Adverts/Games";
 
 /// One for each mini-game on the home screen.
 HouseAdverts DefaultHouseAdverts();
+/// The colour that a mini-game goes by, in adverts and on the home screen.
+Color ColorOf(Game::MiniGameType type);
 /// Each in turn, but never the one being played while there is another.
 HouseAdvert NextHouseAdvert();
 

@@ -51,8 +51,13 @@ size_t CountTree(const SceneObject& object) {
 }  // namespace
 
 void Register(std::string name, std::function<void()> build) {
-    Global<Catalogue>().names.push_back(std::move(name));
-    Global<Catalogue>().builders.push_back(std::move(build));
+    Catalogue& catalogue = Global<Catalogue>();
+    if (const auto known = std::ranges::find(catalogue.names, name); known != catalogue.names.end()) {
+        catalogue.builders[known - catalogue.names.begin()] = std::move(build);
+        return;
+    }
+    catalogue.names.push_back(std::move(name));
+    catalogue.builders.push_back(std::move(build));
 }
 
 std::vector<std::string> Names() {

@@ -32,7 +32,7 @@ struct SceneLoad {
 namespace Scenes {
 
 /// Scenes take their build indices in the order of registering. `build` creates the scene's objects; their hooks
-/// wait until it has returned and the old scene is gone.
+/// wait until it has returned and the old scene is gone. It replaces an earlier scene of the same name.
 void Register(std::string name, std::function<void()> build);
 std::vector<std::string> Names();
 /// `hook` runs once, after the first scene's creation hooks and before its starts.
