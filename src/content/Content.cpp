@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/course/pieces/Pieces.h"
 #include "content/effects/Effects.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/scenes/SpiderScene.h"
 #include "content/screens/Shell.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
@@ -15,6 +17,7 @@ void RegisterResources() {
     RegisterModels();
     RegisterEffects();
     RegisterSounds();
+    RegisterPieces();
     RegisterSdkContent();
     RegisterShell();
     RegisterMiniGameThumbnails();
@@ -24,6 +27,7 @@ void RegisterResources() {
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Home", BuildHomeScene);
+    Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
 }
 
 }  // namespace

@@ -42,6 +42,20 @@ void Cloud(ModelBuilder& model, RandomGenerator& random) {
     }
 }
 
+void Cobweb(ModelBuilder& model, float radius) {
+    constexpr int kSpokes = 8;
+    const float thread = 0.015f + radius * 0.018f;
+    for (int i = 0; i < kSpokes / 2; ++i) {
+        model.Box(kZero, {thread * 2, 2 * radius, thread}, kWhite, 0)
+            .Turn(0, 0, 360.0f * static_cast<float>(i) / kSpokes)
+            .Sides(4)
+            .Glow(0.6f);
+    }
+    for (const float share : {0.32f, 0.6f, 0.88f}) {
+        model.Torus(kZero, radius * share, thread, kWhite).Turn(90, 0, 0).Sides(kSpokes).Glow(0.6f);
+    }
+}
+
 void Scatter(SceneObject& parent, std::span<const Vec3> footprint, const Scattering& scattering,
              RandomGenerator& random, const std::function<void(ModelBuilder&)>& prop) {
     constexpr int kTriesEach = 20;

@@ -16,6 +16,8 @@ void Bush(ModelBuilder& model, Color leaves);
 void Flower(ModelBuilder& model, Color petals);
 void Rock(ModelBuilder& model, Color color, int seed);
 void Cloud(ModelBuilder& model, RandomGenerator& random);
+/// Upright in the x-y plane, centred on the origin.
+void Cobweb(ModelBuilder& model, float radius);
 
 /// Where to strew props, measured from the course.
 struct Scattering {

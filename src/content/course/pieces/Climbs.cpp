@@ -1,6 +1,7 @@
 // Pieces that lead up a cliff.
 #include "Scripts/Logic/Ladder/Ladder.h"
 #include "content/course/Piece.h"
+#include "content/course/Scenery.h"
 #include "content/course/pieces/Pieces.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
@@ -42,21 +43,6 @@ void LadderTower(Piece& piece) {
     piece.End({0, height, kApron + kDepth});
 }
 
-/// A cobweb that faces back along the course.
-void DrawWeb(ModelBuilder& model, float radius) {
-    constexpr int kSpokes = 8;
-    constexpr float kThread = 0.045f;
-    for (int i = 0; i < kSpokes / 2; ++i) {
-        model.Box(kZero, {kThread * 2, 2 * radius, kThread}, kWhite, 0)
-            .Turn(0, 0, 360.0f * static_cast<float>(i) / kSpokes)
-            .Sides(4)
-            .Glow(0.6f);
-    }
-    for (const float share : {0.32f, 0.6f, 0.88f}) {
-        model.Torus(kZero, radius * share, kThread, kWhite).Turn(90, 0, 0).Sides(kSpokes).Glow(0.6f);
-    }
-}
-
 /// A gap too wide to jump, with a cliff behind it and a web on a gate above the cliff. With "footway", small stones
 /// offer a slow way round.
 void WebGap(Piece& piece) {
@@ -75,7 +61,7 @@ void WebGap(Piece& piece) {
         .Sides(8)
         .Mirror();
     piece.root.AddChild("Board", board).Add<BoxCollider>(boardSize);
-    DrawWeb(piece.decor.At(board - kForward * 0.25f), kWebRadius);
+    Cobweb(piece.decor.At(board - kForward * 0.25f), kWebRadius);
     piece.decor.At();
 
     // A web pulls towards a point 1 m behind where it sticks, and lets go within 1 m of that. Catching it in front

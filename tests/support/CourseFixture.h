@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "drive/Driver.h"
+
+namespace support {
+
+struct CourseTrial {
+    /// The entries of one stage's "pieces", without the brackets.
+    std::string pieces;
+    int fps = 60;
+    uint64_t seed = 1;
+    bool withBots = false;
+    std::string scene = "MiniGame_Zadera";
+    /// The course file that `scene` reads.
+    std::string course = "Zadera";
+};
+
+/// A mode's real scene with its course replaced by a single stage: `CourseFixture({pieces}).Autoplay(60)`. An error
+/// in the log fails the test.
+class CourseFixture : public drive::Driver {
+public:
+    explicit CourseFixture(const CourseTrial& trial);
+    ~CourseFixture();
+};
+
+}  // namespace support
