@@ -2,44 +2,18 @@
 
 #include "Scripts/Factory/FactoryMiniGame.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
-#include "Scripts/Logic/UI/UIPointerClick.h"
-#include "Scripts/Logic/UI/UIPointerDrag.h"
-#include "Scripts/Logic/UI/UiHoldJump.h"
-#include "engine/ui/Widgets.h"
+#include "content/screens/Hud.h"
 
 namespace support {
 namespace {
 
 using namespace Game;
 
-/// Every control at once, whatever the mode.
+/// Every control at once, whatever the mode, and an empty object for the go-back popup.
 PlayerGUI& AddControls(SceneObject& parent) {
-    SceneObject& screen = parent.AddChild("Controls");
-    screen.Add<Canvas>();
-    PlayerGUI& gui = screen.Add<PlayerGUI>();
-    gui.objLook = ui::AddTouchArea(screen, "objLook");
-    gui.objLook->Add<UIPointerDrag>();
-    gui._objMove = ui::AddJoystick(screen, "objMove").object;
-
-    float x = 0;
-    const auto button = [&](const char* name) -> Button& {
-        return ui::AddButton(screen, name, ui::At(ui::kBottomRight, {x -= 110, 20}, {100, 100}), {});
-    };
-    gui.objAction = button("objAction").object;
-    gui.objAction->Add<UIPointerClick>();
-    Button& skill = button("objSkill");
-    gui.objSkill = skill.object;
-    gui.objSkill->Add<UIPointerClick>();
-    gui._cooldownImgSkill = ui::AddCooldown(skill, "cooldownSkill");
-    gui.btnAttack = button("btnAttack");
-    gui._cooldownImg = ui::AddCooldown(*gui.btnAttack, "cooldown");
-
-    gui.uiHoldJump = screen.Add<UiHoldJump>();
-    gui.uiHoldJump->imgFill = ui::AddProgressBar(screen, "hold", ui::At(ui::kTop, {0, 0}, {200, 30})).fill;
-    gui.notify = ui::AddImage(screen, "notify", ui::At(ui::kTop, {0, -40}, {200, 30}));
-    gui.notify->object.SetActive(false);
-    gui._popupGoBack = ui::AddGroup(screen, "popupGoBack");
+    const content::Hud hud = content::AddHud(parent, {.skill = true, .holdGauge = true});
+    PlayerGUI& gui = hud.gui;
+    gui._popupGoBack = hud.popups.AddChild("popupGoBack");
     gui._popupGoBack->SetActive(false);
     return gui;
 }

@@ -13,6 +13,7 @@
 #include "Scripts/Logic/Player/GrappleClimb.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
+#include "Scripts/Logic/Player/PlayerGUIScale.h"
 #include "content/characters/CameraRig.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
@@ -102,6 +103,7 @@ Player& AddPlayer(const PlayerOptions& options) {
     player.character = AddBody(root, options.body, true);
     player.character->transform.SetPose(options.position, options.rotation);
     player.gui = options.hud(root);
+    player.guiScale = player.gui->object.GetInChildren<PlayerGUIScale>(Inactive::Include);
     player.cameraManager = AddCameraRig(root, player.character->transform);
     player.cameraManager->cameraTutorial->_objDeactiveWhenPlay = player.gui->object;
     return player;

@@ -99,7 +99,7 @@ void OrbitRig::Place() {
     _reach = snaps || clear < _reach ? clear : Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
 
     Vec3 position = _pivot + offset * _reach;
-    Quat rotation = LookRotation(-offset);
+    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);

@@ -31,6 +31,8 @@ public:
     /// Top, middle, bottom.
     std::array<Orbit, 3> orbits{{{7, 3}, {2.5f, 6.5f}, {-0.5f, 4}}};
     float fieldOfView = 60;
+    /// Degrees by which the camera looks above the target, which puts that lower on the screen.
+    float aimLift = 0;
 
     /// The way the camera faces, in degrees about the vertical.
     float heading = 0;

@@ -33,6 +33,7 @@ struct SpiderMode : Component, ISpiderMode {
 /// A ledge 3.5 m high, too high to jump onto, begins at z = 6.
 class Grapple : public testing::Test, public Playground {
 protected:
+    using Playground::Run;
     static constexpr Vec3 kBelowTheEdge{0, 3.3f, 6};
 
     Grapple() {

@@ -46,6 +46,7 @@ void CharacterKC::LetGo() {
     if (const Ref<Rope> rope = std::exchange(rop, {})) rope->isBeingUsed = false;
     _animator->SetSwinging(false);
     motor->baseVelocity = kZero;
+    _moveInputVector = kZero;
     SetStateCurrent(State::Default);
 }
 
