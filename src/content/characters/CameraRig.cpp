@@ -22,7 +22,7 @@ Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target) {
     OrbitRig& rig = root.Add<OrbitRig>();
     rig.cameraTransform = eye.transform;
     rig.target = root.AddChild("Follow").transform;
-    rig.orbits = {{{7, 3.5f}, {2.6f, 5.4f}, {-0.3f, 4}}};
+    rig.orbits = {{{7, 3.5f}, {2.8f, 5.8f}, {-0.3f, 4}}};
     rig.aimLift = 8;
     rig.fieldOfView = 55;
     rig.horizontalSpeed = kTurnSpeed * boost;

@@ -34,10 +34,11 @@ struct SpiderMode : Component, ISpiderMode {
 class Grapple : public testing::Test, public Playground {
 protected:
     using Playground::Run;
-    static constexpr Vec3 kBelowTheEdge{0, 3.3f, 6};
+    static constexpr Vec3 kBelowTheEdge{0, 3.35f, 6};
 
     Grapple() {
         options.body.shootsWebs = true;
+        options.position = {0, 0, 2};
         Open(Mode::Zadera, [this] {
             Floor();
             Box({-3, 0, 6}, {3, 3.5f, 30});
@@ -63,10 +64,6 @@ protected:
 };
 
 TEST_F(Grapple, PullsTheBodyOntoALedge) {
-    hands.Stick({0, 1});
-    ASSERT_TRUE(RunUntil([&] { return Position().z > 3.5f; }));
-    hands.Stick({0, 0});
-    Run(0.5);
     TapOn(kBelowTheEdge);
     ASSERT_EQ(Movement(), CharacterKC::State::Grapple);
     EXPECT_THAT(spider->web->transform.Position(), Near(kBelowTheEdge, 0.02f));

@@ -56,7 +56,6 @@ TEST(Life, ALongFallKillsOnceAndARevivalGivesControlBack) {
 }
 
 TEST(Life, WhereThereIsAWayBackAFallKillsOnlyBots) {
-    // Only the tower minds a long drop onto ground that was in sight all the way.
     for (const auto& [mode, groundInSight, ends] : {std::tuple{Mode::FrogJump, false, true}, {Mode::Goosed, true, false}, {Mode::GoosedTower, false, true}}) {
         Playground game;
         game.Open(mode, [] { Playground::Box({-9, -1, -9}, {9, 0, 9}, Layer::Ground); });
