@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+
 #include "Scripts/Logic/AI/AIFollowWaypoint.h"
 #include "Scripts/Logic/AI/AIWaypointManager.h"
 #include "support/Playground.h"
@@ -26,7 +27,8 @@ void AddCircuit() {
 void TwentyOneCharacters(benchmark::State& state) {
     Playground game;
     game.Open(Mode::Goosed, AddCircuit);
-    const Template bot = content::BotTemplate({.finish = [](Character& body) { body.object.Parent()->Add<AIFollowWaypoint>(); }});
+    const Template bot =
+        content::BotTemplate({.finish = [](Character& body) { body.object.Parent()->Add<AIFollowWaypoint>(); }});
     for (size_t i = 0; i < 20; ++i) {
         const auto& waypoints = AIWaypointManager::Instance()->waypoints;
         AI& ai = *bot.Instantiate(waypoints[i % waypoints.size()]->GetRandomPosition()).Get<AI>();
@@ -41,6 +43,8 @@ void TwentyOneCharacters(benchmark::State& state) {
         game.hands.Stick({std::sin(heading), std::cos(heading)});
         game.Frames();
     }
+    const auto isMoving = [](const Ref<CharacterMotor>& motor) { return Length(motor->Velocity()) > 1; };
+    state.counters["moving"] = std::ranges::count_if(Scenes::FindAll<CharacterMotor>(), isMoving);
 }
 
 BENCHMARK(TwentyOneCharacters)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,9 @@ AIWaypoint& AddWaypoint(Vec3 position, float radius = 0) {
 }
 
 Character& AddWalker(Vec3 position) {
-    return *Playground::AddBot(position, [](Character& body) { body.object.Parent()->Add<AIFollowWaypoint>(); }).character;
+    return *Playground::AddBot(position, [](Character& body) {
+                body.object.Parent()->Add<AIFollowWaypoint>();
+            }).character;
 }
 
 TEST(Bot, FollowsWaypointsOverAGapAStepAndAMovingPlatform) {
@@ -68,8 +70,10 @@ TEST(Bot, MeetsEachHindranceAsItsModeAsks) {
         Mode mode;
         Hindrance hindrance;
         bool jump, fly, charge;
-    } cases[] = {{Mode::Goosed, kNone, false, false, false}, {Mode::Goosed, kWall, true, true, false},
-                 {Mode::Goosed, kLava, true, false, false},  {Mode::FrogJump, kWall, true, false, true},
+    } cases[] = {{Mode::Goosed, kNone, false, false, false},
+                 {Mode::Goosed, kWall, true, true, false},
+                 {Mode::Goosed, kLava, true, false, false},
+                 {Mode::FrogJump, kWall, true, false, true},
                  {Mode::Deer, kWall, true, false, false}};
     for (const auto& expected : cases) {
         Playground game;
@@ -81,7 +85,8 @@ TEST(Bot, MeetsEachHindranceAsItsModeAsks) {
         AI& ai = Playground::AddBot({5, 0, 0});
         game.Run(0.2);
         ai.JumpIfNecessery();
-        EXPECT_EQ(std::tuple(ai.Input().jump, ai.Input().fly, ai.Input().jumpDown), std::tuple(expected.jump, expected.fly, expected.charge))
+        EXPECT_EQ(std::tuple(ai.Input().jump, ai.Input().fly, ai.Input().jumpDown),
+                  std::tuple(expected.jump, expected.fly, expected.charge))
             << EnumName(expected.mode) << expected.hindrance;
     }
 }
@@ -121,7 +126,8 @@ TEST(Bot, IsDressedInASkinOfItsModelThatBotsMayWear) {
         ai.InitSkin();
         const CharacterSkin& model = *ai.character->CharacterSkin;
         const SkinList skins = FactoryCharacterSkin::Asset().SkinsOf(model.miniGameType);
-        const auto worn = std::ranges::find(skins, model.skinRenderer->materials.back(), [](const SkinRef& skin) { return skin->Material; });
+        const auto worn = std::ranges::find(skins, model.skinRenderer->materials.back(),
+                                            [](const SkinRef& skin) { return skin->Material; });
         ASSERT_NE(worn, skins.end());
         EXPECT_TRUE((*worn)->IsGetSkin);
         EXPECT_TRUE(model.modelSkins.at((*worn)->idModel)->ActiveSelf());

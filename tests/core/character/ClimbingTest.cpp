@@ -122,7 +122,8 @@ TEST(Rope, SwingsWithinSixtyDegreesAndLetsGoOnAJump) {
 }
 
 TEST(Revival, EndsEveryClimbAndFreesTheRope) {
-    const std::pair<State, void (*)()> climbs[] = {{State::Climbing, LadderScene}, {State::WallClimb, WallScene}, {State::Swing, RopeScene}};
+    const std::pair<State, void (*)()> climbs[] = {
+        {State::Climbing, LadderScene}, {State::WallClimb, WallScene}, {State::Swing, RopeScene}};
     for (const auto& [state, scene] : climbs) {
         SCOPED_TRACE(EnumName(state));
         Playground game;

@@ -56,7 +56,8 @@ TEST(Life, ALongFallKillsOnceAndARevivalGivesControlBack) {
 }
 
 TEST(Life, WhereThereIsAWayBackAFallKillsOnlyBots) {
-    for (const auto& [mode, groundInSight, ends] : {std::tuple{Mode::FrogJump, false, true}, {Mode::Goosed, true, false}, {Mode::GoosedTower, false, true}}) {
+    for (const auto& [mode, groundInSight, ends] :
+         {std::tuple{Mode::FrogJump, false, true}, {Mode::Goosed, true, false}, {Mode::GoosedTower, false, true}}) {
         Playground game;
         game.Open(mode, [] { Playground::Box({-9, -1, -9}, {9, 0, 9}, Layer::Ground); });
         Character& bot = *Playground::AddBot({3, 0, 0}).character;
@@ -81,7 +82,8 @@ TEST(Life, DecliningTheWayBackGoesByWhatLiesBelow) {
         Playground::Box({40, 0, -5}, {50, 1, 5}).SetParent(start);
     });
     const Companion& companion = game.Hero().object.Add<Companion>();
-    for (const auto& [where, stored, current] : {std::tuple{Vec3(9, 0.1f, 24), 2, 1}, {Vec3(9, 0.1f, 0), 0, 0}, {Vec3(45, 2, 0), -1, 0}}) {
+    for (const auto& [where, stored, current] :
+         {std::tuple{Vec3(9, 0.1f, 24), 2, 1}, {Vec3(9, 0.1f, 0), 0, 0}, {Vec3(45, 2, 0), -1, 0}}) {
         game.Hero().Revive(where, kNoRotation);
         game.Run(0.5);
         game.Hero().fallDetector->CheckReturnStart();
@@ -98,7 +100,8 @@ TEST(Life, EveryEntryOfACheckpointIsPosted) {
         AddCourse();
     });
     std::vector<int> entered;
-    EventBus<Event_Zadera_Checkpoint>::Subscribe(*game.app, [&](const auto& event) { entered.push_back(event.checkpoint->index); });
+    EventBus<Event_Zadera_Checkpoint>::Subscribe(
+        *game.app, [&](const auto& event) { entered.push_back(event.checkpoint->index); });
     game.hands.Stick({0, 1});
     game.Run(3.3);
     game.hands.Stick({0, -1});
@@ -157,11 +160,11 @@ TEST(Slap, ABotHitsThePlayerEveryTenSeconds) {
     Playground game;
     game.Open(Mode::Other);
     const Character& bot = *Playground::AddBot({0, 0, -2}, [](Character& body) {
-        auto& attack = *body.object.Get<CharacterAttack>();
-        attack.percentNone = 0;
-        attack.percentAttackPlayer = 2;
-        attack.range = 50;
-    }).character;
+                                auto& attack = *body.object.Get<CharacterAttack>();
+                                attack.percentNone = 0;
+                                attack.percentAttackPlayer = 2;
+                                attack.range = 50;
+                            }).character;
     const CameraThirdPerson& camera = *game.player->cameraManager->cameraThirdPerson;
     const double start = Time::Now();
     for (const double due : {5.2, 15.2}) {

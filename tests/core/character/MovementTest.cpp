@@ -1,8 +1,8 @@
+#include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/CharacterSfx.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/UiHoldJump.h"
-#include "Scripts/Logic/Camera/CameraManager.h"
 #include "engine/ui/Image.h"
 #include "support/Playground.h"
 
@@ -135,7 +135,8 @@ TEST(Jumping, TheFrogChargesWhileTheButtonIsHeld) {
 }
 
 TEST(FlyJump, RisesHighOnceInSixSecondsAndOnlyForGeese) {
-    for (const auto& [mode, rise] : {std::pair{Mode::Goosed, Rise(22)}, {Mode::GoosedTower, Rise(22)}, {Mode::Deer, 0.0f}}) {
+    for (const auto& [mode, rise] :
+         {std::pair{Mode::Goosed, Rise(22)}, {Mode::GoosedTower, Rise(22)}, {Mode::Deer, 0.0f}}) {
         Playground game;
         game.Open(mode);
         const float ground = game.Position().y;

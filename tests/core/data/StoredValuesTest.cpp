@@ -128,11 +128,14 @@ TEST(Factories, ABadSkinListNamesItsFileAndField) {
     const auto skin = [](const char* material) {
         return fmt::format(R"({{"name": "Twin", "model": "Models/Frog", "material": "{}"}})", material);
     };
-    const std::pair<std::string, const char*> lists[] = {{skin("Nothing"), "material"}, {skin("Materials/Lily") + "," + skin("Materials/Lily"), "name"}};
+    const std::pair<std::string, const char*> lists[] = {
+        {skin("Nothing"), "material"}, {skin("Materials/Lily") + "," + skin("Materials/Lily"), "name"}};
     for (const auto& [list, field] : lists) {
-        const auto json = JsonAsset::Parse(R"({"characterSkins": [], "skinFrogConfigs": [)" + list + "]}", "skins.json");
+        const auto json =
+            JsonAsset::Parse(R"({"characterSkins": [], "skinFrogConfigs": [)" + list + "]}", "skins.json");
         EXPECT_THAT([&] { FactoryCharacterSkin::Read(json); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(testing::HasSubstr("skins.json"), testing::HasSubstr(field))));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(testing::HasSubstr("skins.json"), testing::HasSubstr(field))));
     }
 }
 
