@@ -11,7 +11,6 @@
 #include "Scripts/Logic/UI/UIPointerDrag.h"
 #include "Scripts/Logic/UI/UiHoldJump.h"
 #include "content/sounds/Sounds.h"
-#include "engine/ui/KeyBinding.h"
 #include "framework/core/GuiSafeArea.h"
 
 namespace content {
@@ -32,7 +31,7 @@ Button& AddPlayButton(SceneObject& parent, std::string name, Vec2 offset, float 
 }
 
 void AddHoldGauge(PlayerGUI& gui, bool shown) {
-    const Gauge gauge = AddProgressBar(*gui._objJump, "uiHoldJump", At(kBottomRight, {-36, 212}, {172, 34}), kOrange);
+    const Gauge gauge = AddProgressBar(*gui._objJump, "uiHoldJump", At(kBottomRight, {-48, 212}, {148, 34}), kOrange);
     gauge.label.text = "Hold";
     gauge.label.format.fontSize = 20;
     gui.uiHoldJump = gauge.object.Add<Game::UiHoldJump>();
@@ -79,7 +78,7 @@ struct Offer {
 Offer AddOffer(SceneObject& area, const std::string& name, int row, const ButtonStyle& style, bool shown) {
     const Vec2 offset(-24, -20 - (kMenuButton.y + 16) * static_cast<float>(row));
     SceneObject& slot = AddGroup(area, name + "Slot", At(kTopRight, offset, kMenuButton));
-    Image& glow = AddSunburst(slot, Stretch(-52));
+    Image& glow = AddSunburst(slot, Stretch(-60));
     glow.object.SetActive(false);
     Button& button = AddButton(slot, name, Stretch(), style);
     slot.SetActive(shown);
@@ -139,12 +138,9 @@ Game::PlayerGUIScale& AddScaleSlider(SceneObject& area) {
 }
 
 void VisitControls(const PlayerGUI& gui, const std::function<void(SceneObject&)>& visit) {
-    for (const Ref<SceneObject>& control : {gui._objMove, gui.objAction, gui.objSkill, gui.objBlock}) visit(*control);
-    for (const Ref<Component>& control : std::initializer_list<Ref<Component>>{
-             gui.btnAttack, gui.btnSettings, gui.btnSkipStage, gui.btnSkinShop, gui.popupSkinItem, gui.popupSkin,
-             gui.popupSkipStage, gui.popupSetting}) {
-        visit(control->object);
-    }
+    visit(*gui._objMove);
+    for (const Ref<Button>& button : gui.object.GetAllInChildren<Button>(Inactive::Include)) visit(button->object);
+    for (const auto& popup : gui.object.GetAllInChildren<Game::BasePopup>(Inactive::Include)) visit(popup->object);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct HudOptions {
     bool skip = true;
     bool skins = true;
     Icon skillIcon = Icon::Wing;
-    /// Runs on the joystick, on each button and on each shared popup's root, but not on the look area.
+    /// Runs on the joystick, on each shared popup's root and on every button, but not on the look area.
     std::function<void(SceneObject& element)> onEachControl;
 };
 

@@ -28,8 +28,9 @@ void FillSkinElement(SceneObject& root) {
     auto& element = root.Add<Game::SkinElement>();
     SetPlace(root, Stretch());
     element.activeObj = AddImage(root, "activeObj", Stretch(-7), {Art::Shape::Flat, kOrange, 30}).object;
-    element.btnSelect = AddCardButton(root, "btnSelect", Stretch());
-    SceneObject& card = element.btnSelect->object;
+    // On the root, so that whatever a mode adds to the element hears of its presses too.
+    element.btnSelect = root.Add<Button>();
+    SceneObject& card = AddCard(root, "card", Stretch()).object;
     element.skinImg = AddThumbnail(card, "skinImg", {0, 22}, 0.52f);
     element.skinName = AddText(card, "skinName", At(kBottom, {0, 18}, {136, 30}), "", 22);
     element.skinName->format.wrap = false;
@@ -52,7 +53,7 @@ Game::PopupSkin& AddSkinPopup(SceneObject& parent, Game::MiniGameType type) {
 
     const ScrollView& list = AddScrollGrid(panel, "skinList", At(kMidRight, {-30, -10}, {516, 428}), {156, 196}, 3);
     popup.contentSkin = list.content->object;
-    popup.skinElePref = Template("skinElement", FillSkinElement);
+    popup.skinElePref = Template("btnSelect", FillSkinElement);
     return popup;
 }
 
