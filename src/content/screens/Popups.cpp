@@ -5,6 +5,8 @@
 #include "Scripts/Logic/UI/Popup/PopupUnPack.h"
 #include "Scripts/Logic/UI/SettingsToggle.h"
 #include "content/screens/Flourish.h"
+#include "content/sounds/Sounds.h"
+#include "framework/audio/AudioManager.h"
 
 namespace content {
 
@@ -15,6 +17,10 @@ using Game::SettingsToggle;
 namespace {
 
 constexpr Color kSwitchedOff = Color::Hex(0xB9B4CC);
+
+class OpeningSound final : public Component {
+    void OnEnable() override { Ostrel::AudioManager::Play(Sound("Sounds/Popup")); }
+};
 
 SceneObject& AddSwitchFace(SceneObject& row, bool on) {
     const Art track{Art::Shape::Well, on ? kGrass : kSwitchedOff, Art::kRound};
@@ -64,6 +70,7 @@ void FramePopup(Game::BasePopup& popup, const PopupStyle& style) {
     popup.canvasGroup = frame.group;
     popup.content = frame.content.Get<RectTransform>();
     popup.object.SetActive(false);
+    popup.object.Add<OpeningSound>();
 }
 
 Button& AddAdvertButton(SceneObject& parent, std::string name, const Place& place, std::string caption) {

@@ -38,7 +38,8 @@ TEST_F(AdaptersTest, InterstitialsNameTheirModeAndObeyTheStoredSwitch) {
         return Sent();
     };
     game.Open("Home");
-    EXPECT_THAT(show(AdsPlacement::MiniGame_Monkey_Checkpoint), HasRequest("=minigame_monkey_checkpoint", "minigame_title=home"));
+    EXPECT_THAT(show(AdsPlacement::MiniGame_Monkey_Checkpoint),
+                HasRequest("=minigame_monkey_checkpoint", "minigame_title=home"));
     game.Open(kSpider);
     EXPECT_THAT(show(AdsPlacement::Zadera_Die), HasRequest("=zadera_die", "minigame_title=Zadera"));
     DataManager::interEnabled.Set(0);
@@ -53,7 +54,8 @@ TEST_F(AdaptersTest, ARewardIsRefusedAtOnceWhenNoAdvertIsReady) {
 
 TEST_F(AdaptersTest, TheBannerIsDecidedAsASceneStarts) {
     game.Open("Home");
-    for (const auto& [enabled, freeAds, shown] : {std::tuple(0, false, false), {1, false, true}, {2, false, false}, {1, true, false}}) {
+    for (const auto& [enabled, freeAds, shown] :
+         {std::tuple(0, false, false), {1, false, true}, {2, false, false}, {1, true, false}}) {
         DataManager::bannerEnabled.Set(enabled);
         Zorvik::ZorvikConfig::CONFIG()->freeAds = freeAds;
         Scenes::Load("Home");

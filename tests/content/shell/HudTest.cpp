@@ -75,7 +75,8 @@ TEST_F(HudTest, TeleportsWrapForwardsAndStopBackwards) {
             registry._checkpoints.emplace_back(checkpoint);
         }
     }).Instantiate();
-    for (const auto& [forward, x] : {std::pair(false, -20), {true, 0}, {true, 20}, {false, 0}, {true, 20}, {true, -20}}) {
+    for (const auto& [forward, x] :
+         {std::pair(false, -20), {true, 0}, {true, 20}, {false, 0}, {true, 20}, {true, -20}}) {
         forward ? Gui().OnTeleMapBtnClick() : Gui().OnTeleMapGBtnClick();
         game.Wait(0.1);
         EXPECT_NEAR(Player::Instance()->character->transform.Position().x, x, Zadera_Checkpoint::kHalfSide);
@@ -84,8 +85,12 @@ TEST_F(HudTest, TeleportsWrapForwardsAndStopBackwards) {
 
 TEST_F(HudTest, TheProgressBarRoundsTiesToEvenAndTheScaleKnobGrows) {
     UIProgressBar& bar = *Scenes::FindFirst<UIProgressBar>();
-    for (const auto& [fraction, decimals, percent] :
-         {std::tuple(0.3333f, 1, "33.3"), {0.125f, 0, "12"}, {0.375f, 0, "38"}, {1, 2, "100"}, {0, 1, "0"}, {1e-7f, 5, "0.00001"}}) {
+    for (const auto& [fraction, decimals, percent] : {std::tuple(0.3333f, 1, "33.3"),
+                                                      {0.125f, 0, "12"},
+                                                      {0.375f, 0, "38"},
+                                                      {1, 2, "100"},
+                                                      {0, 1, "0"},
+                                                      {1e-7f, 5, "0.00001"}}) {
         bar.UpdateProgress(fraction, decimals);
         EXPECT_EQ(bar._text->text, std::string("Progress: ") + percent + "%");
     }

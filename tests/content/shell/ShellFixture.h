@@ -40,7 +40,9 @@ struct ShellFixture : Test {
         floor.layer = Layer::Ground;
         floor.Add<BoxCollider>().size = {60, 1, 60};
         Template::Named(content::kSkinPickup).Instantiate(kForward * 4.0f);
-        const auto hud = [type](SceneObject& parent) -> PlayerGUI& { return content::AddHud(parent, {.type = type}).gui; };
+        const auto hud = [type](SceneObject& parent) -> PlayerGUI& {
+            return content::AddHud(parent, {.type = type}).gui;
+        };
         content::AddPlayer({.body = {.model = content::models::kSpider}, .hud = hud});
         content::AddMusicAndBanner("Music/Spider");
     }

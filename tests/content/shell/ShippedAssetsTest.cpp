@@ -33,7 +33,8 @@ std::set<std::string> TextsInCode() {
             if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path());
             for (std::string line; std::getline(file, line);) {
-                for (std::sregex_iterator at(line.begin(), line.end(), quoted), end; at != end; ++at) texts.insert((*at)[1]);
+                for (std::sregex_iterator at(line.begin(), line.end(), quoted), end; at != end; ++at)
+                    texts.insert((*at)[1]);
             }
         }
     }
@@ -46,7 +47,8 @@ TEST_F(ShippedAssetsTest, EveryReferenceResolvesAndEveryOpenMiniGameLoads) {
     FactoryFablerun::Asset();
     FactoryTowerOfHell::Asset();
     FactoryZadera::Asset();
-    for (const auto prefab : {FactoryPrefab::gameInit, FactoryPrefab::boomFX, FactoryPrefab::boomPrinceFX, FactoryPrefab::contiFx}) {
+    for (const auto prefab :
+         {FactoryPrefab::gameInit, FactoryPrefab::boomFX, FactoryPrefab::boomPrinceFX, FactoryPrefab::contiFx}) {
         EXPECT_TRUE(prefab());
     }
     EXPECT_TRUE(FactoryPrefab::Asset().princessPref());

@@ -24,8 +24,10 @@ struct SkinsTest : ShellFixture {
 };
 
 TEST_F(SkinsTest, EachModeUnlocksStoresAndLogsItsOwnSkin) {
-    for (const auto& [type, key] : {std::pair("Zadera", "CURRENT_SKIN_ZADERA"), {"FrogJump", "CURRENT_SKIN_FROGJUMP"},
-                                    {"Goosed", "CURRENT_SKIN_GOOSED"}, {"GoosedTower", "CURRENT_SKIN_GOOSED_TOWER"},
+    for (const auto& [type, key] : {std::pair("Zadera", "CURRENT_SKIN_ZADERA"),
+                                    {"FrogJump", "CURRENT_SKIN_FROGJUMP"},
+                                    {"Goosed", "CURRENT_SKIN_GOOSED"},
+                                    {"GoosedTower", "CURRENT_SKIN_GOOSED_TOWER"},
                                     {"Deer", "CURRENT_SKIN_DEER"}}) {
         SCOPED_TRACE(type);
         game.Open(std::string("MiniGame_") + type);
@@ -39,7 +41,8 @@ TEST_F(SkinsTest, EachModeUnlocksStoresAndLogsItsOwnSkin) {
         EXPECT_EQ(Prefs::GetInt(key), 2);
         EXPECT_TRUE(Wears(skin));
         EXPECT_FALSE(Popup().object.IsActive());
-        EXPECT_THAT(Sent(), HasRequest(std::string("=") + type + "_Skin_Unlock", "skin_index=_i2", std::string("minigame_title=") + type));
+        EXPECT_THAT(Sent(), HasRequest(std::string("=") + type + "_Skin_Unlock", "skin_index=_i2",
+                                       std::string("minigame_title=") + type));
     }
 }
 
