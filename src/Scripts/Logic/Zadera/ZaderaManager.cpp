@@ -7,6 +7,9 @@
 #include "Scripts/Logic/Zadera/Character_Zadera.h"
 #include "Scripts/Logic/Zadera/PoolZaderaManager.h"
 #include "Scripts/Logic/Zadera/UIPointerClickCheck.h"
+#include "Scripts/Logic/Player/PlayerGUI.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Query.h"
 
 namespace Game {
 
@@ -18,6 +21,12 @@ void ZaderaManager::InitSkinPlayer() {
 void ZaderaManager::OnSpawned(AI& bot) {
     poolZaderaManager->poolBot.emplace_back(bot);
     VaryPause(bot);
+}
+
+bool ZaderaManager::IsPointerUi() const {
+    // The publisher's popups know nothing of this course, and so carry no pointer check.
+    const auto touches = Input::Touches();
+    return isPointerUi || (!touches.empty() && ui::HitTest(touches.back().position) != Player::Gui()->objLook);
 }
 
 void ZaderaManager::AddPointerCheck(SceneObject& element) {

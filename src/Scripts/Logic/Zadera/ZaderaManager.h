@@ -16,7 +16,7 @@ public:
 
     void InitSkinPlayer() override;
 
-    [[nodiscard]] bool IsPointerUi() const override { return isPointerUi; }
+    [[nodiscard]] bool IsPointerUi() const override;
     void AddPointerCheck(SceneObject& element) override;
     void AddBotBrain(SceneObject& body) override;
     Ref<LineRenderer> GetRope() override;

@@ -20,7 +20,7 @@ void SkyIslands::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry,
     Theme::CheckpointGround(model, radius, entry, index);
     RandomGenerator random(index);
     int planted = 0;
-    for (const float bearing : {100.0f, -100.0f, 135.0f, -135.0f, 45.0f, -40.0f, 75.0f, -160.0f}) {
+    for (const float bearing : {-105.0f, 105.0f, 135.0f, -135.0f, 45.0f, -40.0f, 85.0f, -160.0f}) {
         const Vec3 direction = Euler(0, bearing, 0) * kForward;
         if (Angle(direction, entry) < 35) continue;
         model.At(direction * (radius - 0.55f), Euler(0, random.Range(0.0f, 360.0f), 0), random.Range(0.85f, 1.1f));
