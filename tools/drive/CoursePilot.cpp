@@ -111,6 +111,7 @@ Task CoursePilot::Follow() {
     }
     _next = NearestStep();
     co_await RunTo(Steps()[_next]);
+    if (!Steps()[_next].Covers(Feet(), kStepMargin)) co_await Wriggle();
     while (Steps()[_next].move == Move::Bounce || Steps()[_next].Covers(Feet(), kStepMargin)) {
         if (_next + 1 == Steps().size()) {
             _finished = true;
@@ -121,6 +122,12 @@ Task CoursePilot::Follow() {
         co_await Perform(step);
     }
     _hands.Stick({});
+}
+
+Task CoursePilot::Wriggle() {
+    const Vec3 direction = Euler(0, _random.Range(0.0f, 360.0f), 0) * kForward;
+    Jump();
+    for (const Patience patience(0.5f); patience.Lasts(); co_await NextFrame()) Push(_hands, direction);
 }
 
 Task CoursePilot::AwaitOpening(const Step& step) {

@@ -2,6 +2,7 @@
 
 #include "content/course/Route.h"
 #include "drive/Pilot.h"
+#include "engine/core/Random.h"
 
 namespace Game {
 class Character;
@@ -49,6 +50,8 @@ protected:
 
 private:
     Task Follow();
+    /// Hops off in some direction, to get out of a place from which the route cannot be reached.
+    Task Wriggle();
     Task AwaitOpening(const Step& step);
     Task Climb(const Step& step);
     Task Shoot(const Step& step);
@@ -57,6 +60,7 @@ private:
 
     Ref<content::Route> _route;
     TaskHandle _following;
+    RandomGenerator _random;
     Vec3 _lastFeet;
     bool _finished = false;
 };

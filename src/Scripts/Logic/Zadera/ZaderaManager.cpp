@@ -4,10 +4,10 @@
 #include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/Zadera/Character_Zadera.h"
 #include "Scripts/Logic/Zadera/PoolZaderaManager.h"
 #include "Scripts/Logic/Zadera/UIPointerClickCheck.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Query.h"
 

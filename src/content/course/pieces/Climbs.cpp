@@ -4,6 +4,7 @@
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Pieces.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Widgets.h"
 
 namespace content {
@@ -92,6 +93,8 @@ void WebGap(Piece& piece) {
 }  // namespace
 
 void RegisterClimbs() {
+    // Ladders and webs are found by rays; it is the wall behind them that stops a body.
+    Physics::IgnoreLayerCollision(Layer::Character, Layer::Ladder);
     PieceKind::Register("ladder", LadderTower);
     PieceKind::Register("web", WebGap);
 }

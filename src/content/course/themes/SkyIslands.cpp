@@ -19,9 +19,11 @@ Color Leaves(int serial) {
 void SkyIslands::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const {
     Theme::CheckpointGround(model, radius, entry, index);
     RandomGenerator random(index);
+    // The tree stands on the outside of the turn, where it does not hide the way on.
+    const float outside = entry.x > 0 ? -1 : 1;
     int planted = 0;
-    for (const float bearing : {-105.0f, 105.0f, 135.0f, -135.0f, 45.0f, -40.0f, 85.0f, -160.0f}) {
-        const Vec3 direction = Euler(0, bearing, 0) * kForward;
+    for (const float bearing : {118.0f, -105.0f, 148.0f, -135.0f, 40.0f, -35.0f, 85.0f, -160.0f}) {
+        const Vec3 direction = Euler(0, outside * bearing, 0) * kForward;
         if (Angle(direction, entry) < 35) continue;
         model.At(direction * (radius - 0.55f), Euler(0, random.Range(0.0f, 360.0f), 0), random.Range(0.85f, 1.1f));
         switch (planted++) {
