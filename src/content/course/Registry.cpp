@@ -7,28 +7,69 @@
 #include "content/effects/Effects.h"
 #include "content/screens/Hud.h"
 #include "content/sounds/Sounds.h"
+#include "engine/core/Time.h"
 #include "engine/render/StaticMerge.h"
 
 namespace content {
 
 using namespace Game;
 
+namespace {
+
+/// Bots can only wait for a waypoint to come near, so this one keeps far off for as long as the way on is not clear.
+class Signal final : public Component {
+public:
+    static constexpr float kNear = 3;
+    static constexpr float kFar = 100;
+
+    explicit Signal(std::function<bool()> isClear) : _isClear(std::move(isClear)) {}
+
+private:
+    void OnUpdate() override {
+        // Asking is dear, and it is asked all over the course.
+        constexpr double kInterval = 0.05;
+        if (Time::Now() < _nextLook) return;
+        _nextLook = Time::Now() + kInterval;
+        transform.SetLocalPosition(_isClear() ? kZero : kDown * kFar);
+    }
+
+    std::function<bool()> _isClear;
+    double _nextLook = 0;
+};
+
+void WaitWithin(AIWaypoint& waypoint, float radius) {
+    waypoint.type = AIWaypointType::WaitForDistance;
+    waypoint.radius = radius;
+}
+
+}  // namespace
+
 std::vector<Ref<AIWaypoint>> LayWaypoints(const CourseBuilder& course, size_t first, size_t end) {
     // Bots aim at random points of a waypoint, and stop late.
     constexpr float kMargin = 1.6f, kSmallest = 0.3f, kLargest = 2;
     std::vector<Ref<AIWaypoint>> waypoints;
-    for (size_t i = first; i < end; ++i) {
-        const RouteStep& step = course.steps[i];
-        if (!step.forBots) continue;
+    const auto add = [&](const RouteStep& step) -> AIWaypoint& {
         AIWaypoint& waypoint = step.spot->object.AddChild("Waypoint").Add<AIWaypoint>();
         const Vec2 size = glm::clamp(step.size - kMargin, kSmallest, kLargest);
         waypoint.SetSize(size.x, size.y);
-        if (i + 1 < course.steps.size() && course.steps[i + 1].waitWithin > 0) {
-            waypoint.type = AIWaypointType::WaitForDistance;
-            waypoint.radius = course.steps[i + 1].waitWithin;
-        }
         if (!waypoints.empty()) waypoints.back()->SetNext({waypoint});
-        waypoints.emplace_back(waypoint);
+        return *waypoints.emplace_back(waypoint);
+    };
+    for (size_t i = first; i < end; ++i) {
+        const RouteStep& step = course.steps[i];
+        if (!step.forBots) continue;
+        AIWaypoint& waypoint = add(step);
+        if (i + 1 == course.steps.size()) break;
+        const RouteStep& next = course.steps[i + 1];
+        if (next.waitWithin > 0) {
+            WaitWithin(waypoint, next.waitWithin);
+        } else if (next.isClear) {
+            WaitWithin(waypoint, Signal::kNear);
+            AIWaypoint& signal = add(step);
+            signal.object.Add<Signal>(next.isClear);
+            // Sends the bot on with no pause.
+            WaitWithin(signal, 2 * Signal::kFar);
+        }
     }
     return waypoints;
 }

@@ -35,7 +35,7 @@ struct RouteStep {
     /// When positive, wait on the step before until this one has come that near. A spot that moves needs it set both
     /// here and on the step after.
     float waitWithin = 0;
-    /// When set, wait on the step before until this holds. Bots are not that careful.
+    /// When set, wait on the step before until this holds. Bots give up waiting after 10 s.
     std::function<bool()> isClear;
     /// Off for what only the autopilot should visit; bots then head for the step after.
     bool forBots = true;

@@ -1,6 +1,12 @@
+#include <map>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
+#include "Scripts/Logic/Character/Character.h"
+#include "Scripts/Logic/Character/CharacterAttack.h"
 #include "content/course/CourseBuilder.h"
+#include "engine/scene/Scenes.h"
 #include "support/CourseFixture.h"
 #include "support/TestApp.h"
 
@@ -11,6 +17,7 @@ struct Sample {
     const char* name;
     const char* kind;
     const char* fields = "";
+    bool suitsBots = true;
 
     [[nodiscard]] std::string Json() const {
         return std::string(R"({"kind": ")") + kind + (*fields != 0 ? "\", " : "\"") + fields + "}";
@@ -29,7 +36,8 @@ const Sample kSamples[] = {
     {"Hurdles", "walls"},
     {"Slalom", "walls", R"("height": 3)"},
     {"Ladder", "ladder"},
-    {"Web", "web"},
+    {"Web", "web", "", false},
+    {"WebWithFootway", "web", R"("footway": true)"},
     {"StartGate", "startGate"},
     {"SlidersAlong", "sliders", R"("count": 2)"},
     {"SlidersAcross", "sliders", R"("count": 2, "across": true, "speed": 3.2, "size": 2.2)"},
@@ -40,7 +48,8 @@ const Sample kSamples[] = {
     {"BeltAgainst", "conveyors", R"("speed": 3)"},
     {"BeltsSideways", "conveyors", R"("way": "sideways")"},
     {"Bouncers", "bouncers", R"("count": 4)"},
-    {"Bombs", "bombs", R"("count": 3, "climb": 2)"},
+    // Of bots that set off together, the first takes the pad from under the others.
+    {"Bombs", "bombs", R"("count": 3, "climb": 2)", false},
     {"Fading", "fading", R"("zigzag": 0.6, "climb": 0.3, "seconds": 0.9)"},
     {"Glass", "glass"},
     {"ButtonBridge", "buttonBridge"},
@@ -69,6 +78,28 @@ TEST_P(PiecesTest, TheAutopilotCrossesWithoutADeath) {
         const drive::PlayResult result = support::CourseFixture({.pieces = GetParam().Json(), .fps = fps}).Autoplay(24);
         EXPECT_TRUE(result.finished) << fps << " fps";
         EXPECT_EQ(result.deaths, 0) << fps << " fps";
+    }
+}
+
+TEST(PiecesWithBotsTest, MostBotsGetAcrossAtTheFirstTry) {
+    for (const Sample& sample : kSamples) {
+        if (!sample.suitsBots) continue;
+        support::CourseFixture course({.pieces = sample.Json(), .withBots = true});
+        course.Dismiss();
+        const RouteStep finish = Scenes::FindFirst<Route>()->steps.back();
+        std::map<const Game::Character*, bool> gotAcross;
+        const auto enoughHaveTried = [&] {
+            for (const auto& bot : Scenes::FindAll<Game::Character>()) {
+                bot->object.Get<Game::CharacterAttack>()->isReady = false;
+                const Vec3 feet = bot->transform.Position();
+                if (bot->isPlayer) continue;
+                if (bot->WasKilled() || feet.y < -3) gotAcross.try_emplace(bot.Get(), false);
+                if (finish.Covers(feet, 1)) gotAcross.try_emplace(bot.Get(), true);
+            }
+            return gotAcross.size() >= 5;
+        };
+        course.WaitUntil(enoughHaveTried, 60);
+        EXPECT_GE(std::ranges::count(gotAcross | std::views::values, true), 4) << sample.name;
     }
 }
 

@@ -135,10 +135,12 @@ TEST_F(PlatformTest, ABombThrowsVanishesAndReusesItsEffect) {
 
 TEST_F(PlatformTest, EveryEntryRestartsATriggeredAnimation) {
     Ref<Transform> part;
-    Place<PlatformTrigger>([&](PlatformTrigger& made) {
-        part = made.object.AddChild("Part").transform;
-        part->object.Add<AnimationSequence>().Move({10, 0, 0}, 10);
-    }, true);
+    Place<PlatformTrigger>(
+        [&](PlatformTrigger& made) {
+            part = made.object.AddChild("Part").transform;
+            part->object.Add<AnimationSequence>().Move({10, 0, 0}, 10);
+        },
+        true);
     Run(1);
     EXPECT_EQ(part->LocalPosition().x, 0);
     for (int entry = 0; entry < 2; ++entry) {
@@ -169,10 +171,12 @@ TEST_F(PlatformTest, AMovingPlatformCarriesItsRiderAndWithoutAnAnimationStays) {
 
 TEST_F(PlatformTest, AButtonSwitchesItsObjectOnceUntilItResets) {
     SceneObject& bridge = SceneObject::Create("Bridge");
-    PlatformAction& button = Place<PlatformAction>([&](PlatformAction& made) {
-        made._buttonModel = made.object.AddChild("Cap", kUp).transform;
-        made._hideObj = bridge;
-    }, true);
+    PlatformAction& button = Place<PlatformAction>(
+        [&](PlatformAction& made) {
+            made._buttonModel = made.object.AddChild("Cap", kUp).transform;
+            made._hideObj = bridge;
+        },
+        true);
     EXPECT_FALSE(bridge.IsActive());
     Enter();
     Run(5);
@@ -187,15 +191,20 @@ TEST_F(PlatformTest, AButtonSwitchesItsObjectOnceUntilItResets) {
 }
 
 TEST_F(PlatformTest, AButtonSetsAPartMovingAndPutsItBack) {
-    const Ref<AnimationSequence> part = Template("Part", [](SceneObject& root) {
-        root.Add<AnimationSequence>().Loop().Move({10, 0, 0}, 10);
-    }).Instantiate().Get<AnimationSequence>();
-    Place<PlatformAction>([&](PlatformAction& made) {
-        made._buttonModel = made.object.AddChild("Cap").transform;
-        made._isRotate = true;
-        made._sequence = part;
-        made.timeDelay = 2;
-    }, true);
+    const Ref<AnimationSequence> part = Template("Part",
+                                                 [](SceneObject& root) {
+                                                     root.Add<AnimationSequence>().Loop().Move({10, 0, 0}, 10);
+                                                 })
+                                            .Instantiate()
+                                            .Get<AnimationSequence>();
+    Place<PlatformAction>(
+        [&](PlatformAction& made) {
+            made._buttonModel = made.object.AddChild("Cap").transform;
+            made._isRotate = true;
+            made._sequence = part;
+            made.timeDelay = 2;
+        },
+        true);
     const Vec3 rest = part->transform.Position();
     Run(1);
     EXPECT_THAT(part->transform.Position(), Near(rest));
@@ -221,7 +230,8 @@ TEST_F(PlatformTest, ADoorSwingsFromItsRestingYawAndCloses) {
 
 TEST_F(PlatformTest, ATileFadesByItselfDropsItsRiderAndReturns) {
     const auto shared = Material::Make({.color = palette::kMint});
-    PlatformFade& tile = Place<PlatformFade>([&](auto& made) { made.object.template Add<MeshRenderer>(nullptr, shared); });
+    PlatformFade& tile =
+        Place<PlatformFade>([&](auto& made) { made.object.template Add<MeshRenderer>(nullptr, shared); });
     const MeshRenderer& renderer = *tile.object.Get<MeshRenderer>();
     StepOn();
     Run(0.3);
@@ -267,7 +277,8 @@ TEST_F(PlatformTest, ABeltCarriesOnlyWhoeverStandsOnIt) {
 
 TEST_F(PlatformTest, ABeltIsBuiltToItsSizeAndItsTextureScrollsWhileEnabled) {
     const auto shared = Material::Make({});
-    ConveyorBeltLoop& loop = Place<ConveyorBeltLoop>([&](auto& made) { made.object.template Add<MeshRenderer>(nullptr, shared); });
+    ConveyorBeltLoop& loop =
+        Place<ConveyorBeltLoop>([&](auto& made) { made.object.template Add<MeshRenderer>(nullptr, shared); });
     const auto own = loop.object.Get<MeshRenderer>()->SharedMaterial();
     Run(1);
     EXPECT_NEAR(own->mainTextureOffset.y, -1, 0.05f);
@@ -290,14 +301,16 @@ TEST_F(PlatformTest, ABeltIsBuiltToItsSizeAndItsTextureScrollsWhileEnabled) {
 
 TEST_F(PlatformTest, TheRopeTurnsByTheFrameAndItsSpeedStaysInRange) {
     Ref<JumpRope> rope;
-    PlatformButtonJumpRope& button = Place<PlatformButtonJumpRope>([&](PlatformButtonJumpRope& made) {
-        made._btn = made.object.AddChild("Cap", kUp).transform;
-        made._isIncrease = true;
-        rope = made.object.Add<JumpRope>();
-        rope->_rope = made.object.AddChild("Rope").transform;
-        rope->_speedTxt = ui::AddWorldText(made.object, "Speed", kUp, "");
-        rope->_speedDefault = 9;
-    }, true);
+    PlatformButtonJumpRope& button = Place<PlatformButtonJumpRope>(
+        [&](PlatformButtonJumpRope& made) {
+            made._btn = made.object.AddChild("Cap", kUp).transform;
+            made._isIncrease = true;
+            rope = made.object.Add<JumpRope>();
+            rope->_rope = made.object.AddChild("Rope").transform;
+            rope->_speedTxt = ui::AddWorldText(made.object, "Speed", kUp, "");
+            rope->_speedDefault = 9;
+        },
+        true);
     const Quat before = rope->_rope->LocalRotation();
     Frames(10);
     EXPECT_THAT(Inverse(before) * rope->_rope->LocalRotation() * kForward, Near(kUp));

@@ -14,25 +14,25 @@ namespace {
 
 using namespace palette;
 
-/// A cloud with a flat top: nothing to trust for long.
+/// A cloud with a flat top, violet so that it stands out from those of the sky.
 void DrawCloud(ModelBuilder& model, const Slab& slab) {
-    const Color lilac = Color::Hex(0xC9B8FF);
+    const Color lilac = Color::Hex(0xCDB0FF);
     const float half = slab.size.x / 2;
-    model.Box(kDown * slab.thickness / 2.0f, {slab.size.x, slab.thickness, slab.size.y}, lilac, 0.2f)
-        .Gradient(kWhite)
+    model.Box(kDown * slab.thickness / 2.0f, {slab.size.x, slab.thickness, slab.size.y}, kViolet, 0.2f)
+        .Gradient(lilac)
         .Sides(4)
         .Glow(0.3f);
-    model.Ellipsoid({half - 0.3f, -0.3f, half - 0.3f}, {0.55f, 0.38f, 0.55f}, lilac)
-        .Gradient(kWhite)
+    model.Ellipsoid({half - 0.3f, -0.3f, half - 0.3f}, {0.55f, 0.38f, 0.55f}, kViolet)
+        .Gradient(lilac)
         .Sides(7)
         .Glow(0.3f)
         .Around(4);
-    model.Ellipsoid({0, -0.36f, half - 0.2f}, {half * 0.55f, 0.36f, 0.45f}, lilac)
-        .Gradient(kWhite)
+    model.Ellipsoid({0, -0.36f, half - 0.2f}, {half * 0.55f, 0.36f, 0.45f}, kViolet)
+        .Gradient(lilac)
         .Sides(7)
         .Glow(0.3f)
         .Around(4);
-    model.Box({0, 0.01f, half * 0.5f}, {half * 0.3f, 0.02f, 0.12f}, kViolet, 0).Sides(4).Around(8).Fine();
+    model.Box({0, 0.01f, half * 0.5f}, {half * 0.3f, 0.02f, 0.12f}, kWhite, 0).Sides(4).Around(8).Fine();
 }
 
 /// Tiles that fade once they are touched.
@@ -84,8 +84,8 @@ std::shared_ptr<Mesh> PaneMesh(bool isCracked) {
         constexpr Vec2 kFlaw(0.08f, -0.05f);
         for (const Vec2 end : {Vec2(-0.36f, 0.2f), Vec2(0.16f, 0.38f), Vec2(0.4f, -0.16f), Vec2(-0.14f, -0.38f)}) {
             const Vec2 kink = (kFlaw + end) / 2.0f + Vec2(end.y, -end.x) * 0.16f;
-            line(kFlaw, kink, 0.022f, kWhite);
-            line(kink, end, 0.014f, kWhite);
+            line(kFlaw, kink, 0.04f, kInk);
+            line(kink, end, 0.026f, kInk);
         }
     } else {
         line({-0.4f, 0.22f}, {-0.22f, 0.4f}, 0.04f, kWhite);
@@ -95,7 +95,7 @@ std::shared_ptr<Mesh> PaneMesh(bool isCracked) {
 
 /// A pane that asks its holder for a new one a while after it has broken.
 Template Pane(bool isCracked) {
-    const auto glass = Material::Make({.color = Color::Hex(0x8FE6FF, 0.6f), .gloss = 0.9f, .rim = 0.8f});
+    const auto glass = Material::Make({.color = Color::Hex(0x5CD6FF, 0.65f), .gloss = 0.9f, .rim = 0.8f});
     return {"Pane", [glass, mesh = PaneMesh(isCracked)](SceneObject& root) {
                 MeshRenderer& renderer = root.Add<MeshRenderer>(mesh);
                 renderer.materials = {glass, Material::Make({})};
