@@ -19,7 +19,7 @@ class ModelBuilder {
 public:
     static constexpr float kFarDetail = 0.5f;
 
-    /// A box whose edges are rounded with `radius`.
+    /// A box whose edges are rounded with `radius`; with 0 it takes only 12 triangles.
     Shape& Box(Vec3 centre, Vec3 size, Color color, float radius = 0.08f);
     Shape& Ellipsoid(Vec3 centre, Vec3 radii, Color color);
     Shape& Ball(Vec3 centre, float radius, Color color) { return Ellipsoid(centre, Vec3(radius), color); }

@@ -110,7 +110,21 @@ Mesh Torus(float radius, float thickness, int sides) {
     return Revolve(rings, sides);
 }
 
+Mesh SharpBox(Vec3 size) {
+    Mesh mesh;
+    for (const Vec3 normal : {kRight, -kRight, kUp, kDown, kForward, -kForward}) {
+        const Vec3 u(normal.y, normal.z, normal.x), v = Cross(normal, u);
+        const auto corner = [&](Vec3 offset) {
+            return mesh.AddVertex({.position = (normal + offset) * size / 2.0f, .normal = normal});
+        };
+        const uint32_t corners[] = {corner(-u - v), corner(u - v), corner(u + v), corner(v - u)};
+        mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    }
+    return mesh;
+}
+
 Mesh RoundedBox(Vec3 size, float radius, int steps) {
+    if (radius <= 0) return SharpBox(size);
     const Vec3 half = size / 2.0f;
     radius = std::clamp(radius, 1e-3f, std::max(1e-3f, std::min({half.x, half.y, half.z})));
     const Vec3 core = half - radius;

@@ -15,6 +15,7 @@ Mesh Sphere(int sides);
 /// Between a ball at the origin and one `length` above it.
 Mesh Capsule(float bottomRadius, float topRadius, float length, int sides);
 Mesh Torus(float radius, float thickness, int sides);
+Mesh SharpBox(Vec3 size);
 /// `steps` is the number of strips across each rounded edge.
 Mesh RoundedBox(Vec3 size, float radius, int steps);
 /// Round in section, through `points`, with a radius that goes evenly from the first to the last, and blunt ends.

@@ -48,7 +48,7 @@ void AddBelt(Piece& piece, Vec3 top, float heading, float width, int length, flo
     frame.Add<BoxCollider>(Vec3(width, kThickness, 1), kDown * kThickness / 2.0f);
 
     ModelBuilder cube, arrow;
-    cube.Box(kDown * kThickness / 2.0f, {width, kThickness, 1}, kCream, 0).Sides(4);
+    cube.Box(kDown * kThickness / 2.0f, {width, kThickness, 1}, kCream, 0);
     cube.Cylinder({width / 2, -kThickness / 2, 0}, 0.17f, 0.05f, kSteel).Turn(0, 0, -90).Sides(6).Mirror();
     DrawChevron(arrow, kUp * 0.05f, 180, std::min(width * 0.35f, 0.8f), kYellow);
 

@@ -48,7 +48,7 @@ void DrawDeck(ModelBuilder& model, Vec2 size, float yaw, Color color) {
     const float shorter = std::min(size.x, size.y);
     model.Box(kDown * kDeckThickness / 2.0f, {size.x, kDeckThickness, size.y}, kCream.Shaded(0.8f), 0.14f)
         .Gradient(kWhite);
-    model.Box(kZero, {size.x - kRim, 0.04f, size.y - kRim}, color, 0).Sides(4);
+    model.Box(kZero, {size.x - kRim, 0.04f, size.y - kRim}, color, 0);
     model.Cone(kDown * kDeckThickness, shorter * 0.36f, 0.4f, color.Shaded(0.8f), shorter * 0.2f)
         .Turn(180, 0, 0)
         .Sides(8);

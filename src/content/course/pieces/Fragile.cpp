@@ -24,15 +24,15 @@ void DrawCloud(ModelBuilder& model, const Slab& slab) {
         .Glow(0.3f);
     model.Ellipsoid({half - 0.3f, -0.3f, half - 0.3f}, {0.55f, 0.38f, 0.55f}, kViolet)
         .Gradient(lilac)
-        .Sides(7)
+        .Sides(6)
         .Glow(0.3f)
         .Around(4);
     model.Ellipsoid({0, -0.36f, half - 0.2f}, {half * 0.55f, 0.36f, 0.45f}, kViolet)
         .Gradient(lilac)
-        .Sides(7)
+        .Sides(6)
         .Glow(0.3f)
         .Around(4);
-    model.Box({0, 0.01f, half * 0.5f}, {half * 0.3f, 0.02f, 0.12f}, kWhite, 0).Sides(4).Around(8).Fine();
+    model.Box({0, 0.01f, half * 0.5f}, {half * 0.3f, 0.02f, 0.12f}, kWhite, 0).Around(8).Fine();
 }
 
 /// Tiles that fade once they are touched.
@@ -71,7 +71,7 @@ constexpr float kPaneThickness = 0.06f;
 
 std::shared_ptr<Mesh> PaneMesh(bool isCracked) {
     ModelBuilder model;
-    model.Box(kForward * kPaneThickness / 2.0f, {1, 1, kPaneThickness}, kWhite, 0).Sides(4);
+    model.Box(kForward * kPaneThickness / 2.0f, {1, 1, kPaneThickness}, kWhite, 0);
     model.Using(1);
     const auto line = [&](Vec2 from, Vec2 to, float width, Color color) {
         const Vec2 way = to - from;
@@ -145,7 +145,7 @@ void Glass(Piece& piece) {
             auto& glass = holder.Add<Game::PlatformGlass>();
             glass._isBreakable = side != safeSide;
             glass._prefab = glass._isBreakable ? cracked : sound;
-            piece.decor.At(top).Box({0, -0.07f, size / 2}, {size + 0.12f, 0.18f, 0.12f}, kWhite, 0).Sides(4).Around(4);
+            piece.decor.At(top).Box({0, -0.07f, size / 2}, {size + 0.12f, 0.18f, 0.12f}, kWhite, 0).Around(4);
             if (side == safeSide) piece.Step(top, Vec2(size / 3));
         }
         z += size + spacing;

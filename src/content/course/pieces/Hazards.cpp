@@ -148,7 +148,7 @@ void Stones(Piece& piece) {
 
     SceneObject& water = piece.Device("Water", middle);
     ModelBuilder surface;
-    surface.Box(kDown * 0.02f, {pool.x, 0.04f, pool.y}, kWhite, 0).Sides(4).Glow(color == kDanger ? 0.8f : 0);
+    surface.Box(kDown * 0.02f, {pool.x, 0.04f, pool.y}, kWhite, 0).Glow(color == kDanger ? 0.8f : 0);
     Show(water, surface, Material::Make({.color = color, .shader = Shader::Water})).castShadows = false;
     water.Add<Game::PlatformWater>();
     SceneObject& depths = AddTrigger(water, kDown * kBasinDepth, basin).object;

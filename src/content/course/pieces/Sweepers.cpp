@@ -98,7 +98,7 @@ void Hammers(Piece& piece) {
     LayWalkway(piece, piece.Size("width", 2.6f), [&](Vec3 at, int index) -> Threat {
         DrawArch(piece.decor, at, {kFrameWidth, kPivot}, kSteel);
         piece.decor.Box(at + kDown * 0.6f, {kFrameWidth + 0.7f, 0.4f, 0.5f}, kSteel, 0.1f).Sides(4);
-        piece.decor.Box(at, {2, 0.05f, 2 * kHeadRadius}, kIron, 0).Sides(4);
+        piece.decor.Box(at, {2, 0.05f, 2 * kHeadRadius}, kIron, 0);
         SceneObject& hammer = AddKiller(piece, "Hammer", at + kUp * kPivot);
         hammer.transform.SetLocalEulerAngles({0, 0, -kSwing});
         ModelBuilder model;
@@ -155,8 +155,8 @@ void AddRopeButton(Piece& piece, SceneObject& rope, Vec3 at, bool isFaster) {
     auto& button = object.Add<Game::PlatformButtonJumpRope>();
     button._isIncrease = isFaster;
     button._btn = AddButtonCap(piece, object, isFaster ? kViolet : kSwitched, [isFaster](ModelBuilder& model) {
-        model.Box(kZero, {0.8f, 0.03f, 0.2f}, kWhite, 0).Sides(4);
-        if (isFaster) model.Box(kZero, {0.2f, 0.03f, 0.8f}, kWhite, 0).Sides(4);
+        model.Box(kZero, {0.8f, 0.03f, 0.2f}, kWhite, 0);
+        if (isFaster) model.Box(kZero, {0.2f, 0.03f, 0.8f}, kWhite, 0);
     });
     AddTrigger(object, kZero, {kButtonRadius, 0.3f, kButtonRadius}).object.Add<TouchCue>("Sounds/Door");
 }
@@ -169,7 +169,7 @@ void SkippingRope(Piece& piece) {
     piece.Floor({0, 0, kLength / 2}, {.size = {kWidth, kLength}});
     piece.decor.Cylinder({kHalf + 0.35f, -0.7f, axle.z}, 0.3f, kAxle + 0.7f, kSteel).Sides(8).Mirror();
     piece.decor.Ball(axle + kRight * (kHalf + 0.35f), 0.48f, kYellow).Sides(8).Mirror();
-    piece.decor.Box(Flat(axle), {kWidth - 0.5f, 0.05f, 0.3f}, kIron, 0).Sides(4);
+    piece.decor.Box(Flat(axle), {kWidth - 0.5f, 0.05f, 0.3f}, kIron, 0);
 
     SceneObject& device = piece.Device("JumpRope");
     SceneObject& cord = device.AddChild("Rope", axle);

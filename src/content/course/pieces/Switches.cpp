@@ -139,7 +139,7 @@ void GhostBridge(Piece& piece) {
     ModelBuilder model;
     DrawArch(model, kZero, kArch, kViolet);
     model.Star({0, kArch.y, -0.3f}, 0.55f, kYellow).Glow(0.6f);
-    model.Box(kZero, {kArch.x, 0.06f, 0.9f}, kViolet, 0).Sides(4).Glow(0.6f);
+    model.Box(kZero, {kArch.x, 0.06f, 0.9f}, kViolet, 0).Glow(0.6f);
     Show(arch, model, Material::Make({}));
 
     auto& wall = arch.Add<Game::PlatformWall>();
@@ -164,7 +164,7 @@ void AddDoor(Piece& piece, Vec3 hinge, Color color, bool opens) {
     SceneObject& door = opens ? piece.Device("Door", hinge) : piece.root.AddChild("FalseDoor", hinge);
     ModelBuilder model;
     model.Box(centre, kDoor - Vec3(0.06f, 0.06f, 0), color, 0.06f).Sides(4);
-    model.Box(centre + kDown * 0.65f, {kDoor.x - 0.7f, 0.9f, kDoor.z + 0.06f}, color.Shaded(0.8f), 0).Sides(4);
+    model.Box(centre + kDown * 0.65f, {kDoor.x - 0.7f, 0.9f, kDoor.z + 0.06f}, color.Shaded(0.8f), 0);
     model.Star(centre + Vec3(0, 0.6f, -kDoor.z / 2), 0.42f, kCream).Fine();
     model.Ball({kDoor.x - 0.25f, 1.4f, -0.18f}, 0.12f, kYellow).Sides(6).Fine();
     if (!opens) model.Box(centre + kForward * 0.15f, {kDoor.x, 0.3f, 0.1f}, kEarth, 0).Turn(0, 0, 25).Sides(4).Fine();
@@ -223,8 +223,8 @@ void StartGate(Piece& piece) {
     for (int i = 0; i < checks; ++i) {
         const float x = kCheck * (static_cast<float>(i) - static_cast<float>(checks - 1) / 2);
         const float z = Alternate(i) * kCheck / 2;
-        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, kInk, 0).Sides(4);
-        piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0).Sides(4);
+        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, kInk, 0);
+        piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0);
         piece.decor.Cushion(middle + Vec3(x, kHeight - 0.4f, 0), {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f,
                             Theme::Accent(i));
     }
