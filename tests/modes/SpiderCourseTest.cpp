@@ -10,6 +10,7 @@
 #include "Scripts/Logic/Zadera/ZaderaManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Query.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApp.h"
@@ -67,6 +68,7 @@ TEST_F(SpiderCourseTest, ACheckpointIsStoredShownRatedAdvertisedAndLogged) {
     // Too early in the session for an interstitial.
     game.Autoplay(300, [] { return stored.Get() == 9; });
     EXPECT_FALSE(game.WaitUntil(Time::IsHeld, 3));
+    Prefs::SetInt("MINIGAME_BACKHOME", 1);  // or the way home would use up the rating prompt
     game.Open("Home");
     game.Wait(120);
     game.Open(kScene);

@@ -16,6 +16,29 @@ Color Leaves(int serial) {
 
 }  // namespace
 
+void SkyIslands::Block(ModelBuilder& model, Vec3 size, int serial) const {
+    constexpr float kSmallestCliff = 2.5f, kTurf = 0.5f, kLayer = 1.3f;
+    if (std::min({size.x, size.y, size.z}) < kSmallestCliff) return Theme::Block(model, size, serial);
+
+    const Color deep = Color::Hex(0x8A6250);
+    const int layers = static_cast<int>(std::ceil((size.y - kTurf) / kLayer));
+    const float height = (size.y - kTurf) / static_cast<float>(layers);
+    for (int i = 0; i < layers; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(layers);
+        const float inset = i % 2 == 0 ? 0.04f : 0.16f;
+        const Color color = Lerp(deep, palette::kEarth, share).Shaded(i % 2 == 0 ? 1.08f : 0.95f);
+        model.Box(kUp * share * (size.y - kTurf), {size.x - inset, height + 0.1f, size.z - inset}, color, 0.18f)
+            .Sides(4);
+    }
+    model.Box(kUp * (size.y - kTurf / 2), {size.x + 0.1f, kTurf, size.z + 0.1f}, palette::kGrass.Shaded(0.85f), 0.18f)
+        .Gradient(palette::kGrass);
+    model.Cone(kZero, std::min(size.x, size.z) / 2, 2.6f, deep)
+        .Turn(180, 0, 0)
+        .Sides(7)
+        .Roughen(0.1f, serial)
+        .Faceted();
+}
+
 void SkyIslands::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const {
     Theme::CheckpointGround(model, radius, entry, index);
     RandomGenerator random(index);
