@@ -1,11 +1,14 @@
 #include "drive/Pilot.h"
 
+#include "Scripts/Logic/MiniGame/Mode.h"
 #include "drive/CoursePilot.h"
+#include "drive/GoosePilot.h"
 #include "engine/scene/Scenes.h"
 
 namespace drive {
 
 std::unique_ptr<Pilot> MakePilot(Hands& hands) {
+    if (Game::HasFlyJump(Game::ActiveMode())) return std::make_unique<GoosePilot>(hands);
     if (Scenes::FindFirst<content::Route>()) return std::make_unique<CoursePilot>(hands);
     return nullptr;
 }

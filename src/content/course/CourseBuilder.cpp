@@ -96,7 +96,7 @@ std::vector<Vec3> CourseBuilder::Footprint() const {
 Route& CourseBuilder::Finish() {
     for (const Stage& stage : stages) MergeStatic(stage.root);
     Route& route = root.Add<Route>();
-    route.steps.assign(steps.begin(), steps.end());
+    std::ranges::copy_if(steps, std::back_inserter(route.steps), &RouteStep::forPilot);
     return route;
 }
 

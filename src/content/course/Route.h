@@ -39,6 +39,8 @@ struct RouteStep {
     std::function<bool()> isClear;
     /// Off for what only the autopilot should visit; bots then head for the step after.
     bool forBots = true;
+    /// Off for a way round that only bots need; it gets a waypoint, but no place in the `Route`.
+    bool forPilot = true;
     /// A hint for a mode's own pilot, such as the body to be in.
     std::string note;
 };

@@ -5,6 +5,7 @@ namespace content {
 void RegisterPieces() {
     RegisterFootways();
     RegisterClimbs();
+    RegisterFlights();
     RegisterMovers();
     RegisterConveyors();
     RegisterPads();

@@ -7,6 +7,7 @@ void RegisterPieces();
 
 void RegisterFootways();
 void RegisterClimbs();
+void RegisterFlights();
 void RegisterMovers();
 void RegisterConveyors();
 void RegisterPads();
