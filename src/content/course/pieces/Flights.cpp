@@ -19,7 +19,7 @@ float FlightReach(float height) {
 void DrawWingSign(ModelBuilder& model, float radius) {
     model.Cylinder(kZero, radius, 0.04f, kWhite).Sides(20).Glow(0.3f);
     model.Cylinder(kZero, radius * 0.86f, 0.06f, kBlue.Shaded(0.9f)).Sides(20).Glow(0.5f);
-    std::vector<Vec2> wing = {{-0.3f, -0.36f}, {-0.32f, 0.02f}, {-0.08f, 0.26f}, {0.36f, 0.42f}, {0.3f, 0.14f},
+    std::vector<Vec2> wing = {{-0.3f, -0.36f}, {-0.32f, 0.02f}, {-0.08f, 0.26f}, {0.36f, 0.42f},  {0.3f, 0.14f},
                               {0.17f, 0.07f},  {0.26f, 0},      {0.14f, -0.15f}, {0.03f, -0.13f}, {0.04f, -0.28f}};
     for (Vec2& point : wing) point *= radius;
     model.Cushion({radius * 0.37f, 0.07f, 0}, std::move(wing), 0.02f, kWhite).Turn(90, 0, 0).Glow(0.6f).Mirror();

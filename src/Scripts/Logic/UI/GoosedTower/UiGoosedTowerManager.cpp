@@ -1,0 +1,32 @@
+#include "Scripts/Logic/UI/GoosedTower/UiGoosedTowerManager.h"
+
+#include "Scripts/Data/DataManager.h"
+#include "Scripts/Logic/GoosedTower/GoosedTowerManager.h"
+#include "Scripts/Logic/GoosedTower/GoosedTower_Player.h"
+#include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
+
+namespace Game {
+
+UiGoosedTowerManager::UiGoosedTowerManager() : CountdownScreen(DataManager::currentIndexCheckpointGoosedTower) {}
+
+void UiGoosedTowerManager::UpdateProgress() {
+    const int count = CheckpointCount();
+    Show(std::min(_progress.Get(), count) + 1, count);
+}
+
+void UiGoosedTowerManager::ActiveGoBack(int lastestLevel) {
+    popupGoBack->lastestLevel = lastestLevel;
+    popupGoBack->object.SetActive(true);
+}
+
+int UiGoosedTowerManager::CheckpointCount() const {
+    return static_cast<int>(TowerOfHell_Floor_Manager::Instance()->checkpoints.size());
+}
+
+void UiGoosedTowerManager::ReturnToStart() {
+    _progress.Set(-1);
+    UpdateProgress();
+    GoosedTowerManager::Instance()->player->RevivePlayer(kZero, kNoRotation);
+}
+
+}  // namespace Game
