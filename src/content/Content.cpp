@@ -5,6 +5,7 @@
 #include "content/home/Home.h"
 #include "content/models/Models.h"
 #include "content/scenes/SpiderScene.h"
+#include "content/scenes/TowerScene.h"
 #include "content/screens/Shell.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Home", BuildHomeScene);
     Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
+    Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/EnumName.h"
 
@@ -21,6 +22,7 @@ std::optional<PlayerObservation> ObservePlayer() {
 }
 
 size_t CountCheckpoints() {
+    if (const auto tower = TowerOfHell_Floor_Manager::Instance()) return tower->checkpoints.size();
     return EasyDadi_StageManager::checkpoints().size();
 }
 

@@ -10,7 +10,6 @@
 namespace content {
 namespace {
 
-constexpr float kUsualGap = 1.2f;
 constexpr float kCheckpointSquare = 4.8f;
 
 Quat Facing(float heading) {
@@ -29,7 +28,7 @@ void CourseBuilder::LayStages(const JsonAsset& course) {
     }
 }
 
-void CourseBuilder::Approach(const JsonAsset& entry, float usualGap) {
+void CourseBuilder::Approach(const JsonAsset& entry) {
     const Vec3 offset(entry.Get("side", 0.0f), entry.Get("rise", 0.0f), entry.Get("gap", usualGap));
     cursor.position += Facing(cursor.heading) * offset;
 }
@@ -37,7 +36,7 @@ void CourseBuilder::Approach(const JsonAsset& entry, float usualGap) {
 void CourseBuilder::BeginStage(const JsonAsset& entry, bool isFinish) {
     const int index = static_cast<int>(stages.size());
     if (index > 0) {
-        Approach(entry, kUsualGap);
+        Approach(entry);
         cursor.position += Facing(cursor.heading) * kForward * kCheckpointRadius;
     }
     const float turn = entry.Get("turn", 0.0f);
@@ -71,7 +70,7 @@ void CourseBuilder::Lay(const JsonAsset& entry, SceneObject& parent) {
     const auto name = entry.Get<std::string>("kind");
     const auto kind = Resources::Find<PieceKind>(name);
     if (!kind) entry["kind"].Fail(fmt::format("expected one of {}", fmt::join(Resources::Paths<PieceKind>(), ", ")));
-    Approach(entry, kUsualGap);
+    Approach(entry);
     SceneObject& object = parent.AddChild(name);
     object.transform.SetPose(cursor.position, Facing(cursor.heading));
 

@@ -49,6 +49,8 @@ public:
     SceneObject& root;
     const Theme& theme;
     Cursor cursor;
+    /// For an entry that gives no "gap".
+    float usualGap = 1.2f;
     std::vector<Stage> stages;
     std::deque<RouteStep> steps;
 
@@ -56,7 +58,7 @@ private:
     friend class Piece;
 
     /// Moves the cursor by the entry's "gap", "rise" and "side".
-    void Approach(const JsonAsset& entry, float usualGap);
+    void Approach(const JsonAsset& entry);
     void BeginStage(const JsonAsset& entry, bool isFinish);
 
     int _serial = 0;

@@ -7,10 +7,10 @@ namespace content {
 
 using namespace palette;
 
-void MarkCheckpoint(SceneObject& checkpoint, ModelBuilder& model, int index, float turn) {
+void MarkCheckpoint(SceneObject& checkpoint, ModelBuilder& model, int index, float turn, std::optional<Color> ring) {
     model.At();
     model.Cylinder(kZero, 2.3f, 0.03f, kWhite).Sides(28);
-    model.Cylinder(kZero, 1.9f, 0.05f, Theme::Accent(index)).Sides(28);
+    model.Cylinder(kZero, 1.9f, 0.05f, ring.value_or(Theme::Accent(index))).Sides(28);
     model.Cushion({0, 0.06f, 0.1f}, {{0, 1.1f}, {0.95f, -0.6f}, {0, -0.2f}, {-0.95f, -0.6f}}, 0.02f, kWhite)
         .Turn(90, 0, 0);
 

@@ -13,6 +13,7 @@ void RegisterPieces() {
     RegisterSwitches();
     RegisterHazards();
     RegisterSweepers();
+    RegisterMachines();
 }
 
 }  // namespace content

@@ -15,5 +15,6 @@ void RegisterFragile();
 void RegisterSwitches();
 void RegisterHazards();
 void RegisterSweepers();
+void RegisterMachines();
 
 }  // namespace content

@@ -1,4 +1,6 @@
 // Things that sweep across the way, and have to be timed.
+#include "content/course/pieces/Sweepers.h"
+
 #include "Scripts/Logic/Platform/JumpRope.h"
 #include "Scripts/Logic/Platform/PlatformKill.h"
 #include "content/course/pieces/Devices.h"
@@ -17,13 +19,6 @@ constexpr Vec2 kSpot(0.4f);
 /// Adds a step at `to` that waits for a safe run from `from`. The threat is asked in the piece's own space.
 void TimedStep(Piece& piece, Vec3 from, Vec3 to, Threat threat) {
     piece.Step(to, kSpot).isClear = [=] { return CanRun(from, to, threat); };
-}
-
-SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
-    SceneObject& killer = piece.Device(std::move(name), position);
-    killer.tag = "Kill";
-    killer.Add<Game::PlatformKill>();
-    return killer;
 }
 
 /// A disc with low bars that turn about its hub: jump them, or run round behind one.
@@ -69,23 +64,6 @@ void Spinner(Piece& piece) {
         return Length(offset) < radius + kBodyClearance && distance < kBar + kBodyClearance;
     });
     piece.Step({0, 0, length - 0.8f}, kSpot);
-    piece.End({0, 0, length});
-}
-
-/// Makes the `index`th sweeper of a walkway, over the point `at` of its floor.
-using SweeperMaker = std::function<Threat(Vec3 at, int index)>;
-
-/// A straight floor with sweepers across it and a place to wait between each two.
-void LayWalkway(Piece& piece, float width, const SweeperMaker& make) {
-    constexpr float kPitch = 4.2f, kMargin = 1;
-    const int count = piece.Count("count", 3);
-    const float length = kPitch * static_cast<float>(count) + 2 * kMargin;
-    piece.Floor({0, 0, length / 2}, {.size = {width, length}});
-    Vec3 from(0, 0, kMargin);
-    piece.Step(from, kSpot);
-    for (int i = 0; i < count; ++i, from.z += kPitch) {
-        TimedStep(piece, from, from + kForward * kPitch, make(from + kForward * kPitch / 2.0f, i));
-    }
     piece.End({0, 0, length});
 }
 
@@ -210,6 +188,26 @@ void SkippingRope(Piece& piece) {
 }
 
 }  // namespace
+
+SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
+    SceneObject& killer = piece.Device(std::move(name), position);
+    killer.tag = "Kill";
+    killer.Add<Game::PlatformKill>();
+    return killer;
+}
+
+void LayWalkway(Piece& piece, float width, const SweeperMaker& make) {
+    constexpr float kPitch = 4.2f, kMargin = 1;
+    const int count = piece.Count("count", 3);
+    const float length = kPitch * static_cast<float>(count) + 2 * kMargin;
+    piece.Floor({0, 0, length / 2}, {.size = {width, length}});
+    Vec3 from(0, 0, kMargin);
+    piece.Step(from, kSpot);
+    for (int i = 0; i < count; ++i, from.z += kPitch) {
+        TimedStep(piece, from, from + kForward * kPitch, make(from + kForward * kPitch / 2.0f, i));
+    }
+    piece.End({0, 0, length});
+}
 
 void RegisterSweepers() {
     PieceKind::Register("spinner", Spinner);
