@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/course/Theme.h"
+
+namespace content {
+
+/// Carved stone on columns that rise out of the dark. Floors shine a little, so that they read in any light.
+class Temple final : public Theme {
+public:
+    void Floor(ModelBuilder& model, const Slab& slab, int serial) const override;
+    void Block(ModelBuilder& model, Vec3 size, int serial) const override;
+    void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
+};
+
+/// Registers the kinds of piece that need the monkey's moves or the temple's devices.
+void RegisterTemplePieces();
+
+void RegisterVines();
+void RegisterCreepers();
+void RegisterElevators();
+void RegisterLairs();
+
+}  // namespace content
