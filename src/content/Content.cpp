@@ -4,11 +4,13 @@
 #include "content/effects/Effects.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/scenes/MonkeyScene.h"
 #include "content/scenes/SpiderScene.h"
 #include "content/scenes/TowerScene.h"
 #include "content/screens/Shell.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
+#include "content/temple/Temple.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -19,6 +21,7 @@ void RegisterResources() {
     RegisterEffects();
     RegisterSounds();
     RegisterPieces();
+    RegisterTemplePieces();
     RegisterSdkContent();
     RegisterShell();
     RegisterMiniGameThumbnails();
@@ -30,6 +33,7 @@ void RegisterScenes() {
     Scenes::Register("Home", BuildHomeScene);
     Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
     Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
+    Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "drive/Patience.h"
 #include "drive/Steering.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMotor.h"
@@ -32,16 +33,6 @@ public:
 
 private:
     std::optional<Vec3> _last;
-};
-
-/// Runs out in game time.
-class Patience {
-public:
-    explicit Patience(float seconds) : _deadline(Time::Now() + seconds) {}
-    [[nodiscard]] bool Lasts() const { return Time::Now() < _deadline; }
-
-private:
-    double _deadline;
 };
 
 CharacterKC::State MovementOf(const Game::Character& body) {

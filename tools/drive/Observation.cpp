@@ -4,6 +4,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
+#include "Scripts/Logic/Monkey/MonKey_Map_Manager.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,7 @@ std::optional<PlayerObservation> ObservePlayer() {
 
 size_t CountCheckpoints() {
     if (const auto tower = TowerOfHell_Floor_Manager::Instance()) return tower->checkpoints.size();
+    if (const auto temple = MonKey_Map_Manager::Instance()) return temple->Checkpoints.size();
     return EasyDadi_StageManager::checkpoints().size();
 }
 

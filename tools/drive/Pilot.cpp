@@ -3,12 +3,14 @@
 #include "Scripts/Logic/MiniGame/Mode.h"
 #include "drive/CoursePilot.h"
 #include "drive/GoosePilot.h"
+#include "drive/MonkeyPilot.h"
 #include "engine/scene/Scenes.h"
 
 namespace drive {
 
 std::unique_ptr<Pilot> MakePilot(Hands& hands) {
     if (Game::HasFlyJump(Game::ActiveMode())) return std::make_unique<GoosePilot>(hands);
+    if (Game::ActiveMode() == Game::Mode::Monkey) return std::make_unique<MonkeyPilot>(hands);
     if (Scenes::FindFirst<content::Route>()) return std::make_unique<CoursePilot>(hands);
     return nullptr;
 }

@@ -75,7 +75,8 @@ void TuneMonkey(Character& body) {
     // The climb reaches only about a fifth of this, which makes 3 m/s.
     body.controller->_wallClimbSpeed = 14;
     body.fallDetector->threshold = 7;
-    body.CharacterSfx->_sfxSwing = Sound("Sounds/Swing");
+    // The swing plays the flying sound.
+    body.CharacterSfx->_sfxFly = Sound("Sounds/Swing");
     body.object.Add<CharacterMokey>();
 }
 
@@ -86,7 +87,7 @@ void BuildMonkeyScene() {
     AddMusicAndBanner("Music/Monkey");
     const auto [player, body, hud] =
         AddPlayerWithHud({.model = models::kMonkey, .jumpSound = "Sounds/JumpMonkey", .finish = TuneMonkey},
-                         {.type = MiniGameType::Monkey, .attack = false, .skins = false, .skillIcon = Icon::ArrowUp});
+                         {.type = MiniGameType::Monkey, .attack = false, .skins = false, .skillIcon = Icon::Bolt});
     player.object.Add<Monkey_Player>()._character = body;
     // Lower and further back than usual: the moods narrow the view, and the ropes hang from high up.
     player.cameraManager->_freeLook->orbits[1] = {2.5f, 6.4f};

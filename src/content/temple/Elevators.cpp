@@ -14,7 +14,7 @@ namespace {
 using namespace palette;
 using namespace temple;
 
-constexpr float kDeckSide = 3.6f, kGap = 0.2f;
+constexpr float kDeckSide = 3.6f, kGap = 0.03f;
 
 /// The sound of the winch, which follows its object.
 class Winch final : public Component {
@@ -64,7 +64,7 @@ void SkillElevator(Piece& piece) {
     const Vec3 start(0, 0, kDock.y + kGap + kDeckSide / 2);
     DrawShaft(piece.decor.At(start), height);
     piece.decor.At();
-    if (piece.json.Get("hint", false)) AddHint(piece.root, start + Vec3(0, 2.6f, 1), "Step on and press\nthe blue button!");
+    if (piece.json.Get("hint", false)) AddHint(piece.root, start + Vec3(0, 2.6f, 1.6f), "Step on and press\nthe blue button!");
 
     SceneObject& deck = piece.Device("Elevator", start);
     MakeSolid(deck, {.size = Vec2(kDeckSide), .thickness = kDeckThickness});

@@ -16,7 +16,7 @@ using namespace temple;
 constexpr float kHalfWidth = kHallWidth / 2;
 /// From the middle of a checkpoint to its gate.
 constexpr float kGateDistance = CourseBuilder::kCheckpointRadius + 1.2f;
-constexpr Vec2 kDoorway(7, 5.4f);
+constexpr Vec2 kDoorway(7, 6.2f);
 /// How far the walls reach below and above the way.
 constexpr float kPit = 9, kHeadroom = 11;
 constexpr float kVaultLength = 12;
@@ -174,7 +174,7 @@ private:
             FireBowl(model, rim);
             AddFire(gate, rim, side < 0 ? kTorchRange : 0);
         }
-        MonkeyHead(model.At({0, kDoorway.y + 0.3f, -0.85f}), kGold, _glow, 0.25f);
+        MonkeyHead(model.At({0, kDoorway.y + 0.6f, -0.85f}), kGold, _glow, 0.25f);
         Show(gate, model);
     }
 

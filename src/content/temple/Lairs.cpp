@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/DropShadow.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Template.h"
 
 namespace content {
 namespace {

@@ -1,9 +1,11 @@
 #include "content/temple/Ornaments.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
+#include "framework/core/ExtensionsGameObject.h"
 
 namespace content::temple {
 namespace {
@@ -22,6 +24,15 @@ private:
 
     Ref<Light> _light;
     float _steady;
+};
+
+/// Hides its children before the camera runs into them.
+class ShyOfCamera final : public Component {
+    void OnLateUpdate() override {
+        constexpr float kNearest = 7.5f;
+        const float distance = Distance(Camera::Main()->transform.Position(), transform.Position());
+        Ostrel::SetActiveChildren(object, distance > kNearest);
+    }
 };
 
 /// One block between two corners. A bevel is dark at its outer edge, which draws the joints.
@@ -141,7 +152,7 @@ void AddFire(SceneObject& parent, Vec3 rim, float range) {
 }
 
 void AddHint(SceneObject& parent, Vec3 position, std::string text) {
-    ui::AddWorldText(parent, "Hint", position, std::move(text), 0.45f, kYellow);
+    ui::AddWorldText(parent.AddChild("Hint", position).Add<ShyOfCamera>().object, "Words", kZero, std::move(text), 0.45f, kWhite);
 }
 
 }  // namespace content::temple

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 
 namespace content {
@@ -55,6 +56,14 @@ private:
         }
         stem->SetRotation(FromToRotation(kDown, Normalized(*_reach)) * transform.Rotation());
         stem->SetLocalScale({1, Length(*_reach) / kStemLength, 1});
+        stem->object.SetActive(!BlindsCamera());
+    }
+
+    /// The camera follows the player right through the rope.
+    [[nodiscard]] bool BlindsCamera() const {
+        constexpr float kClearance = 1.6f;
+        const Vec3 toCamera = Camera::Main()->transform.Position() - stem->Position();
+        return Distance(toCamera, *_reach * Clamp01(Dot(toCamera, *_reach) / SqrLength(*_reach))) < kClearance;
     }
 
     /// From the anchor to the knot.
@@ -72,7 +81,10 @@ void DrawStem(ModelBuilder& model) {
 
 /// A rope from a beam across the hall. It rests along the -y of its child "Rest", which is returned.
 SceneObject& AddVine(Piece& piece, Vec3 anchor) {
-    piece.decor.Box(anchor + kUp * 0.4f, {kHallWidth, 0.6f, 0.7f}, kEarth.Shaded(0.8f), 0.15f).Sides(4);
+    // High enough for the camera to pass under.
+    constexpr float kBeamRise = 3;
+    piece.decor.Limb(anchor + kUp * 0.2f, anchor + Vec3(2.5f, kBeamRise, 0), 0.05f, 0.05f, kEarth).Sides(4).Mirror();
+    piece.decor.Box(anchor + kUp * kBeamRise, {kHallWidth, 0.6f, 0.7f}, kEarth.Shaded(0.8f), 0.15f).Sides(4);
     piece.decor.Torus(anchor, 0.2f, 0.08f, kGold).Turn(90, 0, 0).Sides(8).Glow(0.5f);
     SceneObject& object = piece.Device("Vine", anchor);
     auto& rope = object.Add<Game::Rope>();
@@ -187,8 +199,8 @@ void Curtain(Piece& piece) {
     DrawArch(piece.decor, kForward * kDepth / 2.0f, {kWidth, kStringLength}, kStone);
     SceneObject& curtain = piece.Device("Curtain", {0, 0.1f, kDepth / 2}).Add<Brush>().object;
     const Template link = BeadedLink(kLink, piece.root.transform.Right());
-    for (int i = -2; i <= 2; ++i) {
-        auto& builder = curtain.AddChild("String", kRight * kStringPitch * static_cast<float>(i)).Add<Game::RopeSpawn>();
+    for (const float place : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}) {
+        auto& builder = curtain.AddChild("String", kRight * kStringPitch * place).Add<Game::RopeSpawn>();
         builder.partPrefab = link;
         builder.parentObject = builder.object;
         builder.length = kStringLength;
