@@ -104,8 +104,12 @@ TEST(MonkeyRooms, EachCheckpointSetsItsMoodAlsoOnTheWayBack) {
         int stored;
     };
     Temple game(-1);
-    for (const Row row : {Row{1, 50, 0.1f, 0.05f, 1}, {0, 50, 1, 0.007f, 1}, {1, 50, 0.1f, 0.05f, 1},
-                          {2, 50, 0.1f, 0.05f, 2}, {3, 50, 0.1f, 0.05f, 3}, {4, 40, 0.1f, 0.05f, 4},
+    for (const Row row : {Row{1, 50, 0.1f, 0.05f, 1},
+                          {0, 50, 1, 0.007f, 1},
+                          {1, 50, 0.1f, 0.05f, 1},
+                          {2, 50, 0.1f, 0.05f, 2},
+                          {3, 50, 0.1f, 0.05f, 3},
+                          {4, 40, 0.1f, 0.05f, 4},
                           {5, 50, 0.1f, 0.05f, 5}}) {
         SCOPED_TRACE(row.checkpoint);
         Environment::Current().fog = false;
@@ -242,7 +246,7 @@ TEST(MonkeyVine, RunsThroughTheHandsAndForgivesAnyReleaseOnTheForwardSwing) {
             ASSERT_TRUE(game.WaitUntil([&] { return pastAnchor() > releasePoint; }, 3));
             ASSERT_EQ(Hero().controller->stateCurrent(), CharacterKC::State::Swing);
             EXPECT_THAT(rope.object.Get<LineRenderer>()->points,
-                        testing::Contains(Near(Hero().object.GetInChildren<MonkeySkin>()->HandL->Position())));
+                        testing::Contains(Near(Hero().object.GetInChildren<MonkeySkin>()->HandL->Position(), 0.02f)));
             game.Click("objAction");
             EXPECT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround(); }, 1.8));
             game.Stick({});

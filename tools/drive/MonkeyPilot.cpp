@@ -33,8 +33,9 @@ Task MonkeyPilot::Swing(const Step& step) {
         const Ref<Game::Rope> rope = Body().controller->rop;
         if (hasSwung && !rope && IsGrounded()) co_return;
         hasSwung |= bool(rope);
-        const bool isDue = rope ? Dot(Feet() - rope->anchorPoint->Position(), ahead) > kReleasePoint && Dot(Velocity(), ahead) > 0
-                                : IsGrounded() && NeedsJump(ahead, 1);
+        const bool isDue =
+            rope ? Dot(Feet() - rope->anchorPoint->Position(), ahead) > kReleasePoint && Dot(Velocity(), ahead) > 0
+                 : IsGrounded() && NeedsJump(ahead, 1);
         if (isDue && !jumpUnderWay.Lasts()) {
             Jump();
             jumpUnderWay = Patience(0.2f);

@@ -21,7 +21,8 @@ void DrawCreeper(ModelBuilder& model, Vec2 size) {
         model.Cylinder({x, 0, -0.05f}, 0.06f, size.y, kLiana.Shaded(0.7f)).Sides(4).Glow(0.4f);
         float roll = 60 * Alternate(i);
         for (float y = size.y; y > 0.3f; y -= kLeafPitch * random.Range(0.8f, 1.2f), roll = -roll) {
-            Leaf(model, {x, y, -0.1f}, random.Range(0.5f, 0.7f), roll, kLiana.Shaded(random.Range(0.65f, 1.0f))).Glow(0.4f);
+            Leaf(model, {x, y, -0.1f}, random.Range(0.5f, 0.7f), roll, kLiana.Shaded(random.Range(0.65f, 1.0f)))
+                .Glow(0.4f);
         }
     }
 }
@@ -63,12 +64,14 @@ void Creeper(Piece& piece) {
     SceneObject& wall = piece.root.AddChild("Creeper", foot);
     wall.layer = Layer::Wall;
     wall.Add<BoxCollider>(Vec3(width, height, 0.2f), Vec3(0, height / 2, 0.05f));
-    if (piece.json.Get("hint", false)) AddHint(piece.root, foot + Vec3(0, 2.8f, -1), "Jump at the leaves\nand keep pushing!");
+    if (piece.json.Get("hint", false))
+        AddHint(piece.root, foot + Vec3(0, 2.8f, -1), "Jump at the leaves\nand keep pushing!");
 
     for (int i = 0; i < bands; ++i) {
         const float y = kLowestBand + kBandPitch * static_cast<float>(i);
         AddThorns(piece, foot + Vec3(-Alternate(i) * kOpening / 2, y, 0), width - kOpening);
-        for (const float feet : {y - 2.2f, y + 0.8f}) wall.AddChild("Hold", {Alternate(i) * (width - kOpening + 0.6f) / 2, feet, 0});
+        for (const float feet : {y - 2.2f, y + 0.8f})
+            wall.AddChild("Hold", {Alternate(i) * (width - kOpening + 0.6f) / 2, feet, 0});
     }
     RouteStep& top = piece.Step(foot + Vec3(0, height, kDepth / 2), {width - 1, kDepth - 1});
     top.move = RouteStep::Move::WallClimb;

@@ -32,7 +32,10 @@ private:
 
 void DrawShaft(ModelBuilder& model, float height) {
     constexpr float kPost = kDeckSide / 2 + 0.55f, kBelow = 6, kAbove = 5;
-    model.Box({kPost, (height + kAbove - kBelow) / 2, 0}, {0.4f, height + kAbove + kBelow, 0.6f}, kSteel).Sides(4).Glow(0.25f).Mirror();
+    model.Box({kPost, (height + kAbove - kBelow) / 2, 0}, {0.4f, height + kAbove + kBelow, 0.6f}, kSteel)
+        .Sides(4)
+        .Glow(0.25f)
+        .Mirror();
     model.Box(kUp * (height + kAbove), {2 * kPost + 1, 0.6f, 0.8f}, kSteel).Sides(4).Glow(0.25f);
     for (float y = 1; y < height + 2; y += 1.5f) {
         DrawChevron(model, {kPost, y, -0.32f}, 0, 0.32f, kYellow).Turn(-90, 0, 0).Glow().Mirror();
@@ -64,7 +67,8 @@ void SkillElevator(Piece& piece) {
     const Vec3 start(0, 0, kDock.y + kGap + kDeckSide / 2);
     DrawShaft(piece.decor.At(start), height);
     piece.decor.At();
-    if (piece.json.Get("hint", false)) AddHint(piece.root, start + Vec3(0, 2.6f, 1.6f), "Step on and press\nthe blue button!");
+    if (piece.json.Get("hint", false))
+        AddHint(piece.root, start + Vec3(0, 2.6f, 1.6f), "Step on and press\nthe blue button!");
 
     SceneObject& deck = piece.Device("Elevator", start);
     MakeSolid(deck, {.size = Vec2(kDeckSide), .thickness = kDeckThickness});
@@ -77,7 +81,8 @@ void SkillElevator(Piece& piece) {
     auto& elevator = deck.Add<Game::Elevator>();
     elevator._outlineObject = deck.Add<Game::OutlineObject>();
     elevator._outlineObject->outlineScale = 1.08f;
-    elevator._animationSequence = AddTrip(deck, AddTrigger(deck, kZero, {kDeckSide - 1.2f, 3.5f, kDeckSide - 1.2f}), height);
+    elevator._animationSequence =
+        AddTrip(deck, AddTrigger(deck, kZero, {kDeckSide - 1.2f, 3.5f, kDeckSide - 1.2f}), height);
 
     const Vec3 exit = start + Vec3(0, height, kDeckSide / 2 + kGap);
     piece.Block(exit + Vec3(0, -height - 6, kDock.y / 2), {kDock.x, height + 6, kDock.y});

@@ -89,7 +89,12 @@ public:
         floor.Add<CylinderCollider>(2.4f, 5).center = {0, 2.5f, 2};
         MonkeyHead(model.At({0, 3, 1.6f}, kNoRotation, 2), kGold, kMint, 0.5f);
         for (const Vec2 heap : {Vec2(-4.6f, 0.5f), Vec2(4.6f, 0.5f), Vec2(-3.4f, -3), Vec2(3.4f, -3)}) {
-            model.At({heap.x, 0, heap.y}).Cone(kZero, 1.3f, 0.6f, kGold, 0.3f).Sides(9).Roughen(0.08f).Faceted().Glow(0.4f);
+            model.At({heap.x, 0, heap.y})
+                .Cone(kZero, 1.3f, 0.6f, kGold, 0.3f)
+                .Sides(9)
+                .Roughen(0.08f)
+                .Faceted()
+                .Glow(0.4f);
             Crystals(model, kUp * 0.4f, Theme::Accent(_random.Range(1, 5)));
         }
         Show(floor, model);
@@ -134,7 +139,8 @@ private:
         const Vec3 pilaster(yaw > 0 ? width / 2 : -width / 2, low - middle.y, 0);
         model.Cylinder(pilaster + kDown * kPit, 0.55f, kPit, kBlack).Gradient(_stone).Sides(8);
         model.Cylinder(pilaster, 0.55f, high - low + kHeadroom, _stone).Sides(8);
-        for (const float y : {0.0f, 4.5f}) model.Cylinder(pilaster + kUp * y, 0.7f, 0.35f, kGold.Shaded(0.75f)).Sides(8);
+        for (const float y : {0.0f, 4.5f})
+            model.Cylinder(pilaster + kUp * y, 0.7f, 0.35f, kGold.Shaded(0.75f)).Sides(8);
         for (const float along : {-0.32f, -0.2f, 0.27f}) {
             HangingIvy(model, {along * width, 8, -0.1f}, _random.Range(3.5f, 7.5f), _random);
         }

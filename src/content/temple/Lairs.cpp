@@ -38,7 +38,8 @@ private:
         const bool walks = chaser->agent->HasPath() && !chaser->agent->isStopped;
         const bool setsOff = walks && !_stamping.Playing();
         const bool strikes = !std::exchange(_wasAttacking, chaser->isAttacking) && chaser->isAttacking;
-        if (strikes || (setsOff && chaser->allowChase)) Game::PlaySoundAt(Sound("Sounds/ChaserRoar"), transform.Position());
+        if (strikes || (setsOff && chaser->allowChase))
+            Game::PlaySoundAt(Sound("Sounds/ChaserRoar"), transform.Position());
         if (setsOff) _stamping.Start(Sound("Sounds/Chaser"));
         if (!walks) _stamping.Stop();
         if (const auto player = _stamping.Playing()) player->SetPosition(transform.Position());

@@ -64,10 +64,12 @@ void AddMasonry(Mesh& mesh, Vec2 size, Color color, RandomGenerator& random, boo
     const Vec2 block = size / Vec2(counts);
     for (int row = 0; row < counts.y; ++row) {
         for (int column = 0; column < counts.x + row % 2; ++column) {
-            const Vec2 low = block * Vec2(static_cast<float>(column) - (row % 2 == 0 ? 0 : 0.5f), row) - Vec2(size.x / 2, 0);
+            const Vec2 low =
+                block * Vec2(static_cast<float>(column) - (row % 2 == 0 ? 0 : 0.5f), row) - Vec2(size.x / 2, 0);
             const Color stone = random.Value() < kMossyShare ? Lerp(color, kMoss, 0.4f) : color;
-            AddBlock(mesh, {std::max(low.x, -size.x / 2), low.y}, {std::min(low.x + block.x, size.x / 2), low.y + block.y},
-                     stone.Shaded(random.Range(0.78f, 1.0f)), bevelled);
+            AddBlock(mesh, {std::max(low.x, -size.x / 2), low.y},
+                     {std::min(low.x + block.x, size.x / 2), low.y + block.y}, stone.Shaded(random.Range(0.78f, 1.0f)),
+                     bevelled);
         }
     }
 }
@@ -85,7 +87,8 @@ void HangingIvy(ModelBuilder& model, Vec3 top, float length, RandomGenerator& ra
     model.Cone(top, 0.07f, length, kMoss.Shaded(0.6f), 0.03f).Turn(180, 0, 0).Sides(3);
     float roll = 45;
     for (float drop = length; drop > 0; drop -= kLeafPitch, roll = -roll) {
-        Leaf(model, top + Vec3(0, -drop, -0.08f), random.Range(0.5f, 0.75f), roll, kMoss.Shaded(random.Range(0.8f, 1.2f)));
+        Leaf(model, top + Vec3(0, -drop, -0.08f), random.Range(0.5f, 0.75f), roll,
+             kMoss.Shaded(random.Range(0.8f, 1.2f)));
     }
 }
 
@@ -152,7 +155,8 @@ void AddFire(SceneObject& parent, Vec3 rim, float range) {
 }
 
 void AddHint(SceneObject& parent, Vec3 position, std::string text) {
-    ui::AddWorldText(parent.AddChild("Hint", position).Add<ShyOfCamera>().object, "Words", kZero, std::move(text), 0.45f, kWhite);
+    ui::AddWorldText(parent.AddChild("Hint", position).Add<ShyOfCamera>().object, "Words", kZero, std::move(text),
+                     0.45f, kWhite);
 }
 
 }  // namespace content::temple

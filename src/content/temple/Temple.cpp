@@ -27,7 +27,8 @@ void Pave(ModelBuilder& model, Vec2 area, int serial) {
     for (int i = 0; i < tiles.x * tiles.y; ++i) {
         const Vec2 at = (Vec2(i % tiles.x, i / tiles.x) + 0.5f) * tile - area / 2.0f;
         const Color color = random.Value() < kJadeShare ? Lerp(kPaving, kJade, 0.5f) : kPaving;
-        model.Box({at.x, 0, at.y}, {tile.x - kJoint, 0.04f, tile.y - kJoint}, color.Shaded(random.Range(0.82f, 1.0f)), 0)
+        model
+            .Box({at.x, 0, at.y}, {tile.x - kJoint, 0.04f, tile.y - kJoint}, color.Shaded(random.Range(0.82f, 1.0f)), 0)
             .Sides(4)
             .Glow(kFloorGlow);
     }
@@ -66,7 +67,9 @@ void Temple::Block(ModelBuilder& model, Vec3 size, int serial) const {
     const Vec3 course(size.x, size.y / static_cast<float>(courses), size.z);
     for (int i = 0; i < courses; ++i) {
         const Color color = kStone.Shaded(random.Range(0.8f, 1.0f));
-        model.Box(kUp * course.y * (static_cast<float>(i) + 0.5f), course, color.Shaded(0.8f), 0.1f).Gradient(color).Sides(4);
+        model.Box(kUp * course.y * (static_cast<float>(i) + 0.5f), course, color.Shaded(0.8f), 0.1f)
+            .Gradient(color)
+            .Sides(4);
     }
     model.Box(kUp * (size.y - 0.27f), {size.x + 0.04f, 0.1f, size.z + 0.04f}, kJade, 0).Sides(4).Glow(0.8f);
     if (std::min(size.x, size.z) < 2.5f) return;

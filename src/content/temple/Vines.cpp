@@ -113,7 +113,8 @@ Transform& AddHookedVine(Piece& piece, Vec3 edge, Vec3 anchor) {
     rest.transform.SetLocalEulerAngles({kLean, 0, 0});
     const Vec3 knot = anchor + Euler(kLean, 0, 0) * kDown * kStemLength;
     const Vec3 root = edge + Vec3(kLedgeWidth / 2, -0.4f, 0);
-    piece.decor.Tube({root, root + Vec3(0.2f, 1.3f, 0.5f), knot + Vec3(1, 0.25f, -0.1f), knot}, 0.13f, 0.04f, kEarth).Sides(5);
+    piece.decor.Tube({root, root + Vec3(0.2f, 1.3f, 0.5f), knot + Vec3(1, 0.25f, -0.1f), knot}, 0.13f, 0.04f, kEarth)
+        .Sides(5);
     return AddTrigger(*rest.Parent(), edge - anchor + Vec3(0, -0.5f, 1.7f), {kLedgeWidth, 4, 1.2f}).transform;
 }
 
@@ -156,9 +157,10 @@ void Vines(Piece& piece) {
     RouteStep& landing = piece.Step(ledge + kForward * (kLanding - 2), {kLedgeWidth, 3});
     landing.move = RouteStep::Move::Swing;
     landing.aim = first;
-    if (sways) landing.isClear = [&first, &edge = piece.Marker(kForward * kApron)] {
-        return Length(Flat(first.Position() - edge.Position())) < 1.8f;
-    };
+    if (sways)
+        landing.isClear = [&first, &edge = piece.Marker(kForward * kApron)] {
+            return Length(Flat(first.Position() - edge.Position())) < 1.8f;
+        };
     piece.End(ledge + kForward * kLanding);
 }
 
@@ -168,8 +170,10 @@ class Brush final : public Component {
         constexpr float kReach = 0.7f, kDrag = 9;
         const CharacterMotor& player = *Game::Player::Instance()->character->motor;
         if (player.Velocity() == kZero) return;
-        for (const auto& loose : Physics::OverlapSphere(player.TransientPosition() + kUp * kReach, kReach, Layer::Debris)) {
-            if (loose->object.IsWithin(object)) loose->Body()->AddForce(Flat(player.Velocity()) * kDrag, ForceMode::Acceleration);
+        for (const auto& loose :
+             Physics::OverlapSphere(player.TransientPosition() + kUp * kReach, kReach, Layer::Debris)) {
+            if (loose->object.IsWithin(object))
+                loose->Body()->AddForce(Flat(player.Velocity()) * kDrag, ForceMode::Acceleration);
         }
     }
 };
