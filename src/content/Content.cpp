@@ -2,6 +2,8 @@
 
 #include "content/course/pieces/Pieces.h"
 #include "content/effects/Effects.h"
+#include "content/fish/FishScene.h"
+#include "content/fish/FishSkins.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
 #include "content/scenes/MonkeyScene.h"
@@ -18,6 +20,7 @@ namespace {
 
 void RegisterResources() {
     RegisterModels();
+    fish::RegisterSkins();
     RegisterEffects();
     RegisterSounds();
     RegisterPieces();
@@ -34,6 +37,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
     Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
     Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);
+    Scenes::Register("MiniGame_Fish", fish::BuildScene);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/Monkey/MonKey_Map_Manager.h"
+#include "Scripts/Logic/FishGrow/FishCharacter.h"
+#include "Scripts/Logic/FishGrow/FishPlayer.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +17,9 @@ namespace drive {
 using namespace Game;
 
 std::optional<PlayerObservation> ObservePlayer() {
+    if (const Ref<FishPlayer> fish = FishPlayer::Instance()) {
+        return PlayerObservation{fish->character->transform.Position(), !fish->character->isBeAttack, "Swim"};
+    }
     const Ref<Player> player = Player::Instance();
     if (!player || !player->character) return std::nullopt;
     const Character& body = *player->character;

@@ -10,6 +10,10 @@ float CameraHeading() {
     return Yaw(Camera::Main()->transform.Forward());
 }
 
+float Climb(Vec3 direction) {
+    return 90 - Angle(direction, kUp);
+}
+
 }  // namespace
 
 void Push(Hands& hands, Vec3 wish) {
@@ -17,15 +21,16 @@ void Push(Hands& hands, Vec3 wish) {
     hands.Stick(ClampLength(Vec2(onScreen.x, onScreen.z), 1));
 }
 
-float LookAlong(Hands& hands, Vec3 direction) {
+float LookAlong(Hands& hands, Vec3 direction, Tilt tilt) {
     constexpr float kPixelsPerSecondPerDegree = 9, kFastestDrag = 420, kNearEnough = 3;
-    const float error = DeltaAngle(CameraHeading(), Yaw(direction));
+    Vec2 error(DeltaAngle(CameraHeading(), Yaw(direction)), 0);
+    if (tilt == Tilt::Follow) error.y = Climb(direction) - Climb(Camera::Main()->transform.Forward());
     // The finger stays down: lifting it after a short drag would be a tap.
-    if (std::abs(error) > kNearEnough) {
-        const float speed = std::clamp(error * kPixelsPerSecondPerDegree, -kFastestDrag, kFastestDrag);
-        hands.Drag("objLook", {speed * Time::RealDelta(), 0});
+    if (Length(error) > kNearEnough) {
+        const Vec2 speed = glm::clamp(error * kPixelsPerSecondPerDegree, -kFastestDrag, kFastestDrag);
+        hands.Drag("objLook", speed * Time::RealDelta());
     }
-    return std::abs(error);
+    return Length(error);
 }
 
 }  // namespace drive

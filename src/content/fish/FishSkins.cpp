@@ -52,6 +52,13 @@ void BuildSkin(SceneObject& root, int level) {
     model.Get<JointedRenderer>()->farDistance = 12 + 5 * length;
 }
 
+void BuildMascot(SceneObject& root) {
+    constexpr int kClownfish = 4;
+    SceneObject& fish = root.AddChild("Fish", {-0.05f, 0.75f, 0.3f}, Euler(-8, 75, 0));
+    Resources::Load<Rig>(SkinName(kClownfish))->Assemble(fish);
+    fish.transform.SetLocalScale(Vec3(1.45f));
+}
+
 }  // namespace
 
 std::string SkinName(int level) {
@@ -64,6 +71,7 @@ void RegisterSkins() {
         Game::ParseLevelTable(Resources::ReadText(kLevelTable), kLevelTable, rows);
         return rows;
     });
+    Resources::Register<Template>(kMascot, [] { return Template(kMascot, BuildMascot); });
     for (int level = 1; level <= FishCharacterSkin::kLastIndex; ++level) {
         const std::string name = SkinName(level);
         const Template skin(name, [level](SceneObject& root) { BuildSkin(root, level); });

@@ -1,5 +1,6 @@
 #include "content/course/Scenery.h"
 #include "content/course/Theme.h"
+#include "content/fish/FishSkins.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
 #include "engine/core/Resources.h"
@@ -90,7 +91,7 @@ void Register(const char* name, const char* hero, void (*setting)(ModelBuilder&)
         ModelBuilder model;
         setting(model);
         root.Add<MeshRenderer>(model.Build());
-        if (hero != nullptr) Template::Named(hero).Instantiate(root).transform.SetLocalEulerAngles({0, -18, 0});
+        Template::Named(hero).Instantiate(root).transform.SetLocalEulerAngles({0, -18, 0});
     });
     Resources::Register<Sprite>(name, [diorama] {
         return MakeThumbnail(diorama, {.size = {420, 344}, .yaw = 0, .pitch = 13});
@@ -106,7 +107,7 @@ void RegisterMiniGameThumbnails() {
     Register("Thumbnails/GoosedTower", models::kTowerGoose, Tower);
     Register("Thumbnails/Deer", models::kDeer, Forest);
     Register("Thumbnails/Monkey", models::kMonkey, Temple);
-    Register("Thumbnails/Fish", nullptr, Reef);
+    Register("Thumbnails/Fish", fish::kMascot, Reef);
 }
 
 }  // namespace content

@@ -51,6 +51,12 @@ Rig::Rig(const Creature& creature, const std::vector<Skin>& skins)
     }
 }
 
+Rig::Rig(const Creature& creature, std::shared_ptr<const AnimatorController> controller)
+    : _pivots(creature.pivots),
+      _body(creature.model),
+      _materials(kPlain + 1, MakeSkinMaterial(kWhite)),
+      _controller(std::move(controller)) {}
+
 std::vector<Ref<Transform>> Rig::AddJoints(SceneObject& root) const {
     const auto skeleton = Skeleton(_pivots);
     std::vector<Ref<Transform>> joints;

@@ -15,6 +15,8 @@ std::shared_ptr<Material> MakeSkinMaterial(Color color);
 class Rig {
 public:
     Rig(const Creature& creature, const std::vector<Skin>& skins);
+    /// For a creature without skins that has motions of its own.
+    Rig(const Creature& creature, std::shared_ptr<const AnimatorController> controller);
 
     /// Gives `root` its joints, an animator and a renderer, and returns the outfits' objects with the first one shown.
     std::vector<Ref<SceneObject>> Assemble(SceneObject& root) const;

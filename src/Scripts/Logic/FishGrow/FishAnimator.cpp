@@ -1,5 +1,6 @@
 #include "Scripts/Logic/FishGrow/FishAnimator.h"
 
+#include "Scripts/Logic/Character/HashDictionary.h"
 #include "engine/tween/Tween.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ void FishAnimator::SetSpeed(float speed) {
 }
 
 void FishAnimator::SetVelocityZ(float velocity) {
-    if (Current()) _animator->SetFloat("VelocityZ", velocity);
+    if (Current()) _animator->SetFloat(HashDictionary::velocityZ, velocity);
 }
 
 void FishAnimator::Snap() {

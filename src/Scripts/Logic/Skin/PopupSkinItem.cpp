@@ -1,8 +1,6 @@
 #include "Scripts/Logic/Skin/PopupSkinItem.h"
 
 #include "Scripts/Logic/Skin/SkinChoice.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 
 namespace Game {
 namespace {
@@ -25,17 +23,8 @@ void PopupSkinItem::SetUp(SkinRef skin) {
 }
 
 void PopupSkinItem::Show() {
-    btnClose->object.SetActive(false);
+    _close.Reveal(*btnClose, kCloseDelay, kCloseFade);
     BasePopup::Show();
-    _tween.Kill();
-    _tween = AfterRealTime(this, kCloseDelay, [this] { FadeInCloseButton(); });
-}
-
-void PopupSkinItem::FadeInCloseButton() {
-    auto& group = btnClose->object.GetOrAdd<CanvasGroup>();
-    group.alpha = 0;
-    btnClose->object.SetActive(true);
-    _tween = tween::Field(group, &CanvasGroup::alpha, 1, kCloseFade);
 }
 
 void PopupSkinItem::OnFreeClick() {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Logic/Skin/SkinElement.h"
 #include "Scripts/Logic/UI/Popup/BasePopup.h"
+#include "Scripts/Logic/UI/Popup/LateButton.h"
 
 namespace Game {
 
@@ -19,11 +20,9 @@ public:
 
 private:
     void OnCreate() override;
-    void FadeInCloseButton();
     void OnFreeClick();
 
-    /// The wait for the close button, then its fade.
-    Tween _tween;
+    LateButton _close;
 };
 
 }  // namespace Game
