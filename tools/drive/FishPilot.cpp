@@ -34,10 +34,10 @@ Vec3 Fear(const FishCharacter& self, const FishCharacter& threat) {
 
 }  // namespace
 
-FishPilot::FishPilot(Hands& hands) : _hands(hands), _self(FishPlayer::Instance()->character) {}
+FishPilot::FishPilot(Hands& hands) : _hands(hands), _self(FishPlayer::Instance()->character), _startedAtTheTop(_self->Level() == LastFishLevel()) {}
 
 bool FishPilot::Finished() const {
-    return _self->Level() == LastFishLevel();
+    return !_startedAtTheTop && _self->Level() == LastFishLevel();
 }
 
 std::vector<Ref<FishCharacter>> FishPilot::OthersInPlay() const {

@@ -9,7 +9,8 @@ class FishCharacter;
 
 namespace drive {
 
-/// Hunts the best fish that it can eat, gives bigger ones a wide berth, and is done at the last level.
+/// Hunts the best fish that it can eat, gives bigger ones a wide berth, and is done on reaching the last level. One
+/// that begins there has nothing to reach, and hunts for as long as it is asked to.
 class FishPilot final : public Pilot {
 public:
     explicit FishPilot(Hands& hands);
@@ -27,6 +28,7 @@ private:
     Hands& _hands;
     Ref<Game::FishCharacter> _self;
     Ref<Game::FishCharacter> _prey;
+    bool _startedAtTheTop;
 };
 
 }  // namespace drive

@@ -32,6 +32,8 @@ public:
         Vec3 position;
         Vec2 uv;
         Pixel color;
+        /// How much of the fog it takes, 0 to 1.
+        float fogged = 1;
     };
     /// A run of quads in `corners`.
     struct Quads {

@@ -9,6 +9,8 @@ namespace {
 
 /// The share of the visible distance at which fading begins.
 constexpr float kFadeFrom = 0.8f;
+/// Little enough for words to stay readable, and their colours true, until they fade.
+constexpr float kFogged = 0.3f;
 
 struct PlainTexture {
     Texture white{1, 1, kWhite};
@@ -50,7 +52,7 @@ void WorldCanvasRenderer::Submit(DrawList& list) const {
             for (const size_t corner : {0, 1, 2, 2}) {
                 const OverlayVertex& vertex = _picture.Vertices()[_picture.Indices()[first + corner]];
                 const Color color = vertex.color.WithAlpha(1) * (vertex.color.a * fade);
-                list.corners.push_back({pose * Vec4(vertex.position, 0, 1), vertex.uv, Pixel::From(color)});
+                list.corners.push_back({pose * Vec4(vertex.position, 0, 1), vertex.uv, Pixel::From(color), kFogged});
             }
             list.quads.back().cornerCount += 4;
         }

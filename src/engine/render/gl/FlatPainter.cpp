@@ -14,6 +14,9 @@ constexpr const char* kShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+#ifdef IN_WORLD
+layout(location = 3) in float aFogged;
+#endif
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
@@ -21,7 +24,7 @@ void main() {
     vUv = aUv;
 #ifdef IN_WORLD
     gl_Position = uToClip * vec4(aPosition, 1.0);
-    vColor = vec4(mix(uFog.rgb * aColor.a, aColor.rgb, Clearness(FogThickness(aPosition))), aColor.a);
+    vColor = vec4(mix(uFog.rgb * aColor.a, aColor.rgb, Clearness(FogThickness(aPosition) * aFogged)), aColor.a);
 #else
     gl_Position = vec4(aPosition.xy / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
@@ -59,7 +62,8 @@ FlatPainter::FlatPainter(Gpu& gpu)
       _plain(fmt::format("#define PLAIN\n{}", kShader)),
       _quads(sizeof(Corner), {{3, GL_FLOAT, offsetof(Corner, position)},
                               {2, GL_FLOAT, offsetof(Corner, uv)},
-                              {4, GL_UNSIGNED_BYTE, offsetof(Corner, color)}}),
+                              {4, GL_UNSIGNED_BYTE, offsetof(Corner, color)},
+                              {1, GL_FLOAT, offsetof(Corner, fogged)}}),
       _overlay(sizeof(OverlayVertex), {{2, GL_FLOAT, offsetof(OverlayVertex, position)},
                                        {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
                                        {4, GL_FLOAT, offsetof(OverlayVertex, color)}}) {}

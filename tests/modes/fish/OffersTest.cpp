@@ -1,0 +1,144 @@
+#include <set>
+
+#include "Scripts/Logic/FishGrow/ItemMapFish.h"
+#include "modes/fish/FishFixture.h"
+
+namespace fish_test {
+
+TEST_F(Reef, EachBoostBeginsWithItsRewardAndEndsOnTime) {
+    EnterAlone(10);
+    const float speed = Me().movement->maxSpeed;
+    struct Boost {
+        const char* popup;
+        double seconds;
+        /// Its rule and its look.
+        std::function<std::pair<bool, bool>()> signs;
+    };
+    const Boost boosts[] = {
+        {"popupDoubleXp", 30, [] { return std::pair(Manager().doubleXp == 2, Manager().vfx_DoubleXp->IsActive()); }},
+        {"popupSheild", 30, [] { return std::pair(Me().movement->isSheild, Manager().vfx_Sheild->IsActive()); }},
+        {"popupGiantMode", 30, [] { return std::pair(Me().isGaint, Me().transform.Scale().x > 1.4f); }},
+        {"popupStamina", 60, [=] { return std::pair(Me().movement->maxSpeed != speed, Manager().vfx_SpeedUp->IsActive()); }},
+    };
+    for (const Boost& boost : boosts) {
+        SCOPED_TRACE(boost.popup);
+        BasePopup& popup = *Scenes::FindObject(boost.popup)->Get<BasePopup>();
+        UiFish::Open(popup);
+        Accept(false);
+        game.Wait(3);
+        EXPECT_THAT(boost.signs(), Pair(false, false)) << "an advert cut short pays nothing";
+        Take(popup);
+        game.Wait(boost.seconds - 1);
+        EXPECT_THAT(boost.signs(), Pair(true, true));
+        game.Wait(1.2);
+        EXPECT_THAT(boost.signs(), Pair(false, false));
+    }
+}
+
+TEST_F(Reef, EvolvingKeepsTheExperienceAndDoubleExperienceDoublesACatch) {
+    EnterAlone(5, 40);
+    Take(*Ui().popupEvolve);
+    EXPECT_EQ(Me().Level(), 6);
+    EXPECT_EQ(Manager().curentLevelData.level, 6);
+    EXPECT_FALSE(Ui().popupLevelUp->isShowing);
+    Take(*Ui().popupDoubleXp);
+    Feed(2);
+    EXPECT_EQ(Experience(), 40 + 2 * Row(2).expGet);
+}
+
+TEST_F(Reef, TheGiantButtonOpensAnOfferWhoseCloseButtonComesLate) {
+    EnterAlone(1);
+    game.Click("btnGiant");
+    game.Wait(0.8);
+    EXPECT_FALSE(ui::FindPressable("btnClose"));
+    game.Wait(0.6);
+    game.Click("btnClose");
+    EXPECT_FALSE(Scenes::FindFirst<PopupGiantMode>()->isShowing);
+}
+
+TEST_F(Reef, AnItemPointShowsAnOfferWhileThePlayerIsInIt) {
+    EnterAlone(1);
+    auto& points = *Scenes::FindFirst<ItemPonitManager>(Inactive::Include);
+    points.object.SetActive(true);
+    std::set<std::string> offered;
+    for (int visit = 0; visit < 24; ++visit) {
+        Me().ForceTeleport(points.itemActive[0]->transform.Position());
+        game.Wait(0.5);
+        ASSERT_TRUE(ui::FindPressable("btnFree"));
+        offered.insert(Scenes::FindFirst<FishOffer>()->object.name);
+        Me().ForceTeleport(content::fish::kStartPoint);
+        game.Wait(0.05);
+        ASSERT_FALSE(Scenes::FindFirst<FishOffer>());
+    }
+    EXPECT_THAT(offered, ElementsAre("popupDoubleXp", "popupEvolve", "popupSheild", "popupStamina"));
+
+    const auto before = points.itemActive;
+    game.Wait(30);
+    EXPECT_NE(points.itemActive, before);
+    EXPECT_THAT(Scenes::FindAll<ItemMapFish>(), SizeIs(4));
+    points.amountActive = 100;
+    points.ActiveItem();
+    EXPECT_THAT(Scenes::FindAll<ItemMapFish>(), SizeIs(content::fish::ItemPlaces().size()));
+}
+
+struct Eaten : Reef {
+    Eaten() {
+        EnterAlone(8, 70);
+        Me().ForceTeleport({0, 5, 0});
+        Ambush(12);
+    }
+
+    void ExpectBackAtTheStart(int level, int experience) {
+        // Longer than the countdown, which must have ended with the offer.
+        game.Wait(11);
+        EXPECT_FALSE(Me().isBeAttack);
+        EXPECT_FALSE(Ui().popupKeepFish->IsRunning());
+        EXPECT_THAT(Me().transform.Position(), support::Near(content::fish::kStartPoint));
+        EXPECT_EQ(Me().Level(), level);
+        EXPECT_EQ(DataFish::currenLevel.Get(), level);
+        EXPECT_EQ(Experience(), experience);
+        EXPECT_NEAR(Manager().aiList[0]->character->Level(), level, 2);
+    }
+};
+
+TEST_F(Eaten, TheRewardKeepsTheFish) {
+    Accept();
+    ExpectBackAtTheStart(8, 70);
+}
+
+TEST_F(Eaten, AnAdvertCutShortLosesIt) {
+    Accept(false);
+    ExpectBackAtTheStart(1, 0);
+}
+
+TEST_F(Eaten, ClosingLosesIt) {
+    game.Wait(1.3);
+    EXPECT_FALSE(ui::FindPressable("btnClose"));
+    game.Wait(0.5);
+    game.Click("btnClose");
+    ExpectBackAtTheStart(1, 0);
+}
+
+TEST_F(Eaten, TheCountdownLosesItAfterTenSeconds) {
+    game.Wait(0.5);
+    EXPECT_TRUE(Says("10"));
+    game.Wait(9);
+    EXPECT_TRUE(Says("1"));
+    EXPECT_TRUE(Me().isBeAttack);
+    EXPECT_NEAR(Ui().popupKeepFish->imgFill->fillAmount, 0.05f, 0.01f);
+    game.Wait(0.6);
+    EXPECT_FALSE(Me().isBeAttack);
+    ExpectBackAtTheStart(1, 0);
+}
+
+TEST_F(Eaten, AgainWhileTheOfferIsStillClosingOpensItAfresh) {
+    Accept();
+    ASSERT_TRUE(Ui().popupKeepFish->IsRunning());
+    Ambush(12);
+    game.Wait(0.6);
+    EXPECT_TRUE(Says("10"));
+    Accept();
+    ExpectBackAtTheStart(8, 70);
+}
+
+}  // namespace fish_test

@@ -1,0 +1,110 @@
+#include "Scripts/Logic/Camera/CameraManager.h"
+#include "engine/input/Input.h"
+#include "modes/fish/FishFixture.h"
+
+namespace fish_test {
+
+TEST_F(Reef, TheBotsAndTheViewFollowThePlayersLevel) {
+    for (const auto& [level, view] : {std::pair(1, 35), std::pair(6, 35), std::pair(7, 50), std::pair(23, 50)}) {
+        EnterAlone(level);
+        EXPECT_EQ(CameraManager::Main()->fieldOfView, view);
+        const auto& bots = Manager().aiList;
+        ASSERT_THAT(bots, SizeIs(21));
+        bots.back()->SetLevel(20);
+        Manager().SetUpAiAfterPlayerDie();
+        for (int i = 0; i < 20; ++i) {
+            const int lowest = std::max(i < 15 ? level - 2 : level, 1), highest = std::min(i < 15 ? level : level + 2, 23);
+            EXPECT_THAT(bots[i]->character->Level(), AllOf(Ge(lowest), Le(highest))) << level << ", bot " << i;
+        }
+        EXPECT_EQ(bots.back()->txtLv->text, "LV.20");
+    }
+}
+
+TEST_F(Reef, AZoneGainsKeepsAndLosesItsBotByThePlayersDistance) {
+    EnterAlone(10);
+    auto& regions = *Scenes::FindFirst<CheckMapContaner>();
+    SpawnZone& zone = *regions.listSpawnZones[0];
+    const auto arrive = [&](float distance) {
+        Me().ForceTeleport(zone.transform.Position() - kForward * distance);
+        regions.indexMap = -1;
+        regions.CheckSpawmBot();
+        return zone.ActiveBots().size();
+    };
+    EXPECT_EQ(arrive(25), 0);
+    ASSERT_EQ(arrive(19), 1);
+    const Ref<FishAi> bot = zone.ActiveBots()[0];
+    EXPECT_THAT(bot->BodyPosition(), support::Near(zone.transform.Position()));
+    EXPECT_THAT(std::abs(bot->character->Level() - 10), AllOf(Ge(1), Le(3)));
+
+    const Ref<FishCharacterSkin> skin = bot->character->fishRenderer->CharacterSkin;
+    regions.CheckSpawmBot();
+    EXPECT_EQ(arrive(25), 1);
+    EXPECT_EQ(bot->character->fishRenderer->CharacterSkin, skin) << "neither staying nor the middle distance renews it";
+    EXPECT_EQ(arrive(31), 0);
+
+    const size_t pooled = Manager().poolFish->listFishAi.size();
+    for (int trip = 0; trip < 5; ++trip) EXPECT_EQ(arrive(19) + arrive(31), 1);
+    EXPECT_THAT(Manager().poolFish->listFishAi, SizeIs(pooled));
+}
+
+TEST_F(Reef, TheStickAndTheKeysSwimInTheCamerasFrameAndTheSkillBoostsThenCoolsDown) {
+    EnterAlone(1);
+    FishMovement& movement = *Me().movement;
+    const float speed = movement.maxSpeed;
+    const auto heading = [&] { return Normalized(movement.Rb().Velocity()); };
+    game.Drag({60, 60});
+    const Transform& camera = CameraManager::Main()->transform;
+    ASSERT_GT(camera.Forward().y, 0.1f);
+    game.Stick({0, 0.3f});
+    game.Wait(0.2);
+    EXPECT_THAT(heading(), support::Near(camera.Forward(), 0.01f));
+    EXPECT_NEAR(Length(movement.Rb().Velocity()), speed, 0.05f * speed);
+    game.Stick({0, 0});
+    Input::Post(KeyInput{Key::A, true});
+    game.Wait(0.2);
+    EXPECT_THAT(heading(), support::Near(-camera.Right(), 0.01f));
+    Input::Post(KeyInput{Key::A, false});
+
+    game.Press("objSkill");
+    for (const auto& [seconds, factor] : {std::pair(Row(1).SpeedBoost - 0.1f, 2.0f), {0.3f, 1}, {4.6f, 1}, {0.4f, 2}}) {
+        game.Wait(seconds);
+        EXPECT_EQ(movement.maxSpeed, factor * speed) << seconds;
+    }
+}
+
+bool IsInReef(const FishCharacter& fish) {
+    const Vec3 p = fish.transform.Position();
+    return Length(Flat(p)) < content::fish::kReefRadius && p.y > 0 && p.y < content::fish::kReefHeight;
+}
+
+TEST_F(Reef, TheFastestFishCannotLeave) {
+    for (const int level : {1, 23}) {
+        EnterAlone(level);
+        for (int i = 0; i < 3; ++i) Me().movement->SpeedUp(100);
+        for (const Vec2 look : {Vec2(0, 0), Vec2(130, 400), Vec2(170, -800), Vec2(90, 190)}) {
+            game.Drag(look);
+            game.Stick({0, 1});
+            EXPECT_FALSE(game.WaitUntil([] { return !IsInReef(Me()); }, 4)) << level;
+        }
+    }
+}
+
+TEST_F(Reef, LeftAloneTheBotsKeepSwimmingWithinTheReefAndThePlayerIsSafe) {
+    Enter(1);
+    std::vector<double> lastMoved(Manager().aiList.size(), Time::Now());
+    std::vector<Vec3> lastPlace(lastMoved.size(), kZero);
+    const auto somethingWrong = [&] {
+        for (size_t i = 0; i < lastMoved.size(); ++i) {
+            const FishCharacter& fish = *Manager().aiList[i]->character;
+            if (Distance(fish.transform.Position(), lastPlace[i]) > 2) {
+                lastPlace[i] = fish.transform.Position();
+                lastMoved[i] = Time::Now();
+            }
+            if (!IsInReef(fish) || Time::Now() > lastMoved[i] + 15) return true;
+        }
+        return Me().isBeAttack || Me().hasBotChase;
+    };
+    EXPECT_FALSE(game.WaitUntil(somethingWrong, 300));
+}
+
+}  // namespace fish_test
