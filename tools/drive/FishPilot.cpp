@@ -34,7 +34,8 @@ Vec3 Fear(const FishCharacter& self, const FishCharacter& threat) {
 
 }  // namespace
 
-FishPilot::FishPilot(Hands& hands) : _hands(hands), _self(FishPlayer::Instance()->character), _startedAtTheTop(_self->Level() == LastFishLevel()) {}
+FishPilot::FishPilot(Hands& hands)
+    : _hands(hands), _self(FishPlayer::Instance()->character), _startedAtTheTop(_self->Level() == LastFishLevel()) {}
 
 bool FishPilot::Finished() const {
     return !_startedAtTheTop && _self->Level() == LastFishLevel();

@@ -20,10 +20,19 @@ Outline Symmetric(Outline half) {
 
 Outline TailOutline(Tail tail) {
     switch (tail) {
-        case Tail::Fork: return Symmetric({{-0.08f, 0}, {-0.02f, 0.08f}, {0.08f, 0.17f}, {0.17f, 0.2f}, {0.15f, 0.1f}, {0.08f, 0}});
-        case Tail::Fan: return Symmetric({{-0.08f, 0}, {-0.02f, 0.09f}, {0.07f, 0.16f}, {0.13f, 0.14f}, {0.17f, 0.07f}, {0.18f, 0}});
+        case Tail::Fork:
+            return Symmetric({{-0.08f, 0}, {-0.02f, 0.08f}, {0.08f, 0.17f}, {0.17f, 0.2f}, {0.15f, 0.1f}, {0.08f, 0}});
+        case Tail::Fan:
+            return Symmetric(
+                {{-0.08f, 0}, {-0.02f, 0.09f}, {0.07f, 0.16f}, {0.13f, 0.14f}, {0.17f, 0.07f}, {0.18f, 0}});
         case Tail::Veil:
-            return Symmetric({{-0.08f, 0}, {-0.02f, 0.13f}, {0.09f, 0.24f}, {0.23f, 0.27f}, {0.22f, 0.16f}, {0.27f, 0.09f}, {0.19f, 0}});
+            return Symmetric({{-0.08f, 0},
+                              {-0.02f, 0.13f},
+                              {0.09f, 0.24f},
+                              {0.23f, 0.27f},
+                              {0.22f, 0.16f},
+                              {0.27f, 0.09f},
+                              {0.19f, 0}});
         case Tail::Moon:
         case Tail::Flukes: break;
     }
@@ -32,10 +41,13 @@ Outline TailOutline(Tail tail) {
 
 Outline CrestOutline(Crest crest) {
     switch (crest) {
-        case Crest::Round: return {{-0.17f, -0.04f}, {-0.11f, 0.08f}, {0, 0.13f}, {0.12f, 0.1f}, {0.21f, 0}, {0.2f, -0.1f}};
+        case Crest::Round:
+            return {{-0.17f, -0.04f}, {-0.11f, 0.08f}, {0, 0.13f}, {0.12f, 0.1f}, {0.21f, 0}, {0.2f, -0.1f}};
         case Crest::Sail:
-            return {{-0.18f, -0.04f}, {-0.12f, 0.15f}, {0.02f, 0.25f}, {0.22f, 0.27f}, {0.17f, 0.13f}, {0.25f, 0.03f}, {0.2f, -0.1f}};
-        case Crest::Blade: return {{-0.13f, -0.03f}, {-0.05f, 0.12f}, {0.04f, 0.2f}, {0.13f, 0.23f}, {0.09f, 0.09f}, {0.13f, -0.06f}};
+            return {{-0.18f, -0.04f}, {-0.12f, 0.15f}, {0.02f, 0.25f}, {0.22f, 0.27f},
+                    {0.17f, 0.13f},   {0.25f, 0.03f},  {0.2f, -0.1f}};
+        case Crest::Blade:
+            return {{-0.13f, -0.03f}, {-0.05f, 0.12f}, {0.04f, 0.2f}, {0.13f, 0.23f}, {0.09f, 0.09f}, {0.13f, -0.06f}};
         case Crest::Spines: break;
     }
     return {{-0.2f, -0.05f}, {-0.18f, 0.17f}, {-0.08f, 0.09f}, {-0.04f, 0.26f}, {0.03f, 0.11f},
@@ -74,14 +86,19 @@ private:
         if (Has(kBands)) {
             for (const float middle : {0.3f, -0.15f, -0.58f}) {
                 Outline profile;
-                for (const float z : {middle - 0.09f, middle, middle + 0.09f}) profile.emplace_back(std::sqrt(1 - z * z), z);
+                for (const float z : {middle - 0.09f, middle, middle + 0.09f})
+                    profile.emplace_back(std::sqrt(1 - z * z), z);
                 const Vec3 radii = _body.radii * 1.02f;
-                _model.Lathe(_body.centre, profile, _markings).Scale({radii.x, radii.z, radii.y}).Turn(90, 0, 0)
-                    .Sides(kBodySides).Glow(Glow());
+                _model.Lathe(_body.centre, profile, _markings)
+                    .Scale({radii.x, radii.z, radii.y})
+                    .Turn(90, 0, 0)
+                    .Sides(kBodySides)
+                    .Glow(Glow());
             }
         }
         if (!Has(kDots)) return;
-        for (const Vec3 place : {Vec3(1, 0.35f, 0.1f), Vec3(0.45f, 1, -0.15f), Vec3(1, 0.1f, -0.55f), Vec3(0.55f, 0.7f, -0.8f)}) {
+        for (const Vec3 place :
+             {Vec3(1, 0.35f, 0.1f), Vec3(0.45f, 1, -0.15f), Vec3(1, 0.1f, -0.55f), Vec3(0.55f, 0.7f, -0.8f)}) {
             _model.Spot(trunk, place, {9, 11}, _markings).Sides(8).Glow(Glow()).Mirror();
         }
     }
@@ -94,12 +111,18 @@ private:
     void AddFins() {
         const Vec3 radii = _body.radii;
         AddFin({0, radii.y * 0.92f, 0.08f}, CrestOutline(_species.crest), 0.06f, kUp);
-        if (Has(kKeel)) AddFin({0, -radii.y * 0.85f, 0.02f}, CrestOutline(_species.crest), 0.05f, kUp).Scale({0.8f, -0.8f, 1});
+        if (Has(kKeel))
+            AddFin({0, -radii.y * 0.85f, 0.02f}, CrestOutline(_species.crest), 0.05f, kUp).Scale({0.8f, -0.8f, 1});
 
-        const Outline paddle{{-0.06f, -0.04f}, {-0.06f, 0.06f}, {0.01f, 0.15f}, {0.11f, 0.19f}, {0.12f, 0.09f}, {0.06f, -0.04f}};
+        const Outline paddle{{-0.06f, -0.04f}, {-0.06f, 0.06f}, {0.01f, 0.15f},
+                             {0.11f, 0.19f},   {0.12f, 0.09f},  {0.06f, -0.04f}};
         _fish.pivots.arm = _body.At(85, -18);
         _model.On(kArmR);
-        AddFin(_fish.pivots.arm, paddle, 0.045f, kUp).Scale(Vec3(Has(kWideFins) ? 1.45f : 1)).Turn(-25, 0, 0).Turn(0, 0, -108).Mirror(kArmL);
+        AddFin(_fish.pivots.arm, paddle, 0.045f, kUp)
+            .Scale(Vec3(Has(kWideFins) ? 1.45f : 1))
+            .Turn(-25, 0, 0)
+            .Turn(0, 0, -108)
+            .Mirror(kArmL);
     }
 
     void AddTail() {
@@ -123,7 +146,12 @@ private:
         const float size = radii.y * 0.3f;
         for (const float yaw : {12.0f, 36.0f, 60.0f}) {
             _model.On(kJaw).Cone(jaw.At(yaw, 20), size * 0.36f, size, kWhite).Sides(4).Glow(0.5f).Mirror();
-            _model.On(kBody).Cone(_body.At(yaw * 0.6f, 0), size * 0.36f, size, kWhite).Turn(170, 0, 0).Sides(4).Glow(0.5f).Mirror();
+            _model.On(kBody)
+                .Cone(_body.At(yaw * 0.6f, 0), size * 0.36f, size, kWhite)
+                .Turn(170, 0, 0)
+                .Sides(4)
+                .Glow(0.5f)
+                .Mirror();
         }
     }
 
@@ -137,14 +165,19 @@ private:
         AddEyes(_fish, eye, radius, 55);
         if (!Has(kTeeth)) return;
         const Vec3 brow = eye + kUp * radius;
-        _model.Limb(brow + Vec3(-0.02f, -0.02f, 0.055f), brow + Vec3(0.035f, 0.015f, -0.04f), 0.016f, 0.02f, _back.Shaded(0.55f))
-            .Sides(5).Mirror().Fine();
+        _model
+            .Limb(brow + Vec3(-0.02f, -0.02f, 0.055f), brow + Vec3(0.035f, 0.015f, -0.04f), 0.016f, 0.02f,
+                  _back.Shaded(0.55f))
+            .Sides(5)
+            .Mirror()
+            .Fine();
     }
 
     void AddOrnaments() {
         const Vec3 nose = _body.At(0, 4);
         _model.On(kBody);
-        if (Has(kSword)) _model.Limb(nose - kForward * 0.05f, nose + kForward * 0.3f, 0.035f, 0.006f, _markings).Sides(6);
+        if (Has(kSword))
+            _model.Limb(nose - kForward * 0.05f, nose + kForward * 0.3f, 0.035f, 0.006f, _markings).Sides(6);
         if (Has(kBeak)) _model.Ellipsoid(nose, {0.06f, 0.04f, 0.1f}, Lerp(_back, _belly, 0.4f)).Sides(8);
         if (Has(kLure)) {
             const Vec3 brow = _body.At(0, 50);
@@ -154,13 +187,21 @@ private:
         }
         if (Has(kHorns)) {
             const Vec3 base = _body.At(38, 52);
-            _model.Tube(Arc(base, base + Vec3(0.17f, 0.05f, 0), base + Vec3(0.16f, 0.26f, -0.07f)), 0.05f, 0.006f, palette::kCream)
-                .Sides(6).Mirror();
+            _model
+                .Tube(Arc(base, base + Vec3(0.17f, 0.05f, 0), base + Vec3(0.16f, 0.26f, -0.07f)), 0.05f, 0.006f,
+                      palette::kCream)
+                .Sides(6)
+                .Mirror();
         }
         if (!Has(kPrickles)) return;
-        for (const Vec2 place : {Vec2(85, 15), Vec2(85, 55), Vec2(115, -20), Vec2(120, 32), Vec2(145, 5), Vec2(155, 45), Vec2(80, -50)}) {
+        for (const Vec2 place :
+             {Vec2(85, 15), Vec2(85, 55), Vec2(115, -20), Vec2(120, 32), Vec2(145, 5), Vec2(155, 45), Vec2(80, -50)}) {
             const Vec3 base = _body.At(place.x, place.y);
-            _model.Cone(base, 0.028f, 0.09f, _belly).Turn(FromToRotation(kUp, base - _body.centre)).Sides(4).Glow(Glow()).Mirror();
+            _model.Cone(base, 0.028f, 0.09f, _belly)
+                .Turn(FromToRotation(kUp, base - _body.centre))
+                .Sides(4)
+                .Glow(Glow())
+                .Mirror();
         }
     }
 

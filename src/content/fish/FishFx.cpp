@@ -50,10 +50,11 @@ Game::FishBite& AddBite(SceneObject& parent) {
     auto& bite = parent.AddChild("Bite").Add<Game::FishBite>();
     bite.up = AddJaw(bite.object, "up", 1);
     bite.down = AddJaw(bite.object, "down", -1);
-    bite._animation = AddOneShot(bite.object, {bite.up, bite.down}, 0.32f, [](JointPose& pose, size_t jaw, float phase) {
-        pose.move.y = (jaw == 0 ? 0.32f : -0.32f) * Clamp01(1 - 4 * phase * phase);
-        pose.scale = Vec3(InverseLerp(1, 0.8f, phase));
-    });
+    bite._animation =
+        AddOneShot(bite.object, {bite.up, bite.down}, 0.32f, [](JointPose& pose, size_t jaw, float phase) {
+            pose.move.y = (jaw == 0 ? 0.32f : -0.32f) * Clamp01(1 - 4 * phase * phase);
+            pose.scale = Vec3(InverseLerp(1, 0.8f, phase));
+        });
     return bite;
 }
 
@@ -62,7 +63,8 @@ Game::AnimMeatBreak& AddCrumbs(SceneObject& parent) {
     auto& crumbs = parent.AddChild("Crumbs").Add<Game::AnimMeatBreak>();
     ModelBuilder bone;
     bone.Limb({-0.12f, 0, 0}, {0.12f, 0, 0}, 0.015f, 0.015f, kCream).Sides(4).Glow(0.7f);
-    for (const float x : {-0.07f, -0.01f, 0.05f}) bone.Limb({x, -0.06f, 0}, {x, 0.06f, 0}, 0.012f, 0.012f, kCream).Sides(4).Glow(0.7f);
+    for (const float x : {-0.07f, -0.01f, 0.05f})
+        bone.Limb({x, -0.06f, 0}, {x, 0.06f, 0}, 0.012f, 0.012f, kCream).Sides(4).Glow(0.7f);
     bone.Ball({0.14f, 0, 0}, 0.05f, kCream).Glow(0.7f);
     ModelBuilder morsel;
     morsel.Box(kZero, {0.11f, 0.08f, 0.09f}, kOrange, 0.03f).Sides(4).Glow(0.6f);
@@ -123,7 +125,8 @@ void AddAuras(Game::FishManager& manager, SceneObject& auras) {
     manager.vfx_Sheild = AddSwitchedOff(auras, "Shield");
     ModelBuilder shell;
     shell.Ball(kZero, 0.68f, kWhite).Sides(20);
-    manager.vfx_Sheild->Add<MeshRenderer>(shell.Build(), Material::Make({.color = kMint.WithAlpha(0.3f), .gloss = 1, .rim = 1}));
+    manager.vfx_Sheild->Add<MeshRenderer>(shell.Build(),
+                                          Material::Make({.color = kMint.WithAlpha(0.3f), .gloss = 1, .rim = 1}));
 
     manager.vfx_DoubleXp = AddSwitchedOff(auras, "DoubleXp");
     ModelBuilder halo;

@@ -67,7 +67,8 @@ void AddOffers(UiFish& screen, SceneObject& popups) {
     screen.popupSheild = AddOffer<PopupSheild>(
         popups, "popupSheild", {"Shield", "Nobody can eat you for 30 seconds!", kMint, Icon::Shield, "Sounds/Shield"});
     screen.popupDoubleXp = AddOffer<PopupDoubleXp>(
-        popups, "popupDoubleXp", {"Double XP", "Grow twice as fast for 30 seconds!", kOrange, Icon::Star, "Sounds/Unlock"});
+        popups, "popupDoubleXp",
+        {"Double XP", "Grow twice as fast for 30 seconds!", kOrange, Icon::Star, "Sounds/Unlock"});
     screen.popupStamina = AddOffer<PopupStamina>(
         popups, "popupStamina", {"Turbo", "Swim twice as fast for a minute!", kBlue, Icon::Bolt, "Sounds/Unlock"});
     screen.popupEvolve = AddOffer<PopupEvolve>(
@@ -75,8 +76,9 @@ void AddOffers(UiFish& screen, SceneObject& popups) {
 }
 
 void AddGiantOffer(const Hud& hud) {
-    auto& popup = AddOffer<PopupGiantMode>(
-        hud.popups, "popupGiantMode", {"Giant", "Eat any fish at all for 30 seconds!", kCoral, Icon::Fish, "Sounds/Giant"});
+    auto& popup =
+        AddOffer<PopupGiantMode>(hud.popups, "popupGiantMode",
+                                 {"Giant", "Eat any fish at all for 30 seconds!", kCoral, Icon::Fish, "Sounds/Giant"});
     AddButton(hud.safeArea, "btnGiant", At(kTopRight, {-24, -20}, {96, 96}), {kViolet, Icon::Fish, "Giant"})
         .eventClick.Add(popup, [&popup] { UiFish::Open(popup); });
 }
@@ -86,7 +88,8 @@ PopupLevelUp& AddLevelUp(SceneObject& popups) {
     popup._levelImage = AddFishPicture(AddStage(popup, kYellow), "_levelImage");
     popup._levelText = AddCaption(popup, "_levelText", "");
     popup._levelText->format.fontSize = 38;
-    AddButton(popup.content->object, "btnContinue", ActionPlace(), {.color = kGrass, .caption = "Swim on", .key = Key::Space})
+    AddButton(popup.content->object, "btnContinue", ActionPlace(),
+              {.color = kGrass, .caption = "Swim on", .key = Key::Space})
         .eventClick.Add(&popup, &PopupLevelUp::OnBtnCloseClick);
     return popup;
 }
@@ -118,16 +121,20 @@ void AddHint(SceneObject& area) {
     SceneObject& hint =
         AddImage(area, "hint", At(kTop, {0, -124}, {660, 84}), {Art::Shape::Flat, kInk.WithAlpha(0.6f), 24}).object;
     AddText(hint, "text", Stretch(8),
-            "Eat <color=#8CFF5A>green</color> and <color=#FFD23F>yellow</color> fish. Flee from <color=#FF7A55>red</color> ones!\n"
-            "<size=80%>Drag the screen to turn, dive and climb.</size>", 26).color = kWhite;
+            "Eat <color=#8CFF5A>green</color> and <color=#FFF04A>yellow</color> fish. Flee from "
+            "<color=#FF7A55>red</color> ones!\n"
+            "<size=80%>Drag the screen to turn, dive and climb.</size>",
+            26)
+        .color = kWhite;
     tween::Field(hint.Add<CanvasGroup>(), &CanvasGroup::alpha, 0, 1).SetDelay(kHintSeconds);
 }
 
 }  // namespace
 
 Screen AddFishScreen(SceneObject& parent) {
-    const Hud hud = AddHud(
-        parent, {.jump = false, .attack = false, .skill = true, .skip = false, .skins = false, .skillIcon = Icon::Bolt});
+    const Hud hud =
+        AddHud(parent,
+               {.jump = false, .attack = false, .skill = true, .skip = false, .skins = false, .skillIcon = Icon::Bolt});
     auto& screen = hud.gui.object.Add<UiFish>();
     AddProgress(screen, hud);
     AddHint(hud.safeArea);

@@ -75,11 +75,11 @@ void RegisterSkins() {
     for (int level = 1; level <= FishCharacterSkin::kLastIndex; ++level) {
         const std::string name = SkinName(level);
         const Template skin(name, [level](SceneObject& root) { BuildSkin(root, level); });
-        Resources::Register<Rig>(name, [level] {
-            return Rig(Design(SpeciesOf(level)), MakeSwimming(SpeciesOf(level), LengthOf(level)));
-        });
+        Resources::Register<Rig>(
+            name, [level] { return Rig(Design(SpeciesOf(level)), MakeSwimming(SpeciesOf(level), LengthOf(level))); });
         Resources::Register<Template>(name, [skin] { return skin; });
-        Resources::Register<Sprite>(name, [skin] { return MakeThumbnail(skin, {.size = kPictureSize, .yaw = 62, .pitch = 8}); });
+        Resources::Register<Sprite>(
+            name, [skin] { return MakeThumbnail(skin, {.size = kPictureSize, .yaw = 62, .pitch = 8}); });
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 /// The letters' height as a share of the screen's, from close by to the edge of sight.
 constexpr float kNearShare = 0.046f;
 constexpr float kFarShare = 0.022f;
-constexpr float kSight = 52;
+constexpr float kSight = 60;
 
 class FishTag final : public Component {
 public:
@@ -51,8 +51,8 @@ Label& AddFishTag(Game::FishCharacter& bot) {
     Label& label = ui::AddWorldText(bot.object, "txtLv", kZero, "", 1);
     SceneObject& tag = *label.object.Parent();
     tag.Get<Canvas>()->visibleDistance = kSight;
-    Image& sign = ui::AddImage(tag, "sign", ui::At(ui::kCenter, {0, -2}, {116, 50}),
-                               {Art::Shape::Panel, palette::kDanger, 14});
+    Image& sign =
+        ui::AddImage(tag, "sign", ui::At(ui::kCenter, {0, -2}, {116, 50}), {Art::Shape::Panel, palette::kDanger, 14});
     sign.object.SetSiblingIndex(0);
     tag.Add<Game::TextLevelFish>();
     tag.Add<FishTag>(bot, label, sign);

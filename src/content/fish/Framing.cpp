@@ -10,9 +10,9 @@ namespace {
 
 /// Half the height of the picture where the fish is, in metres: a margin, and so much for each metre of fish.
 constexpr float kMargin = 1.1f;
-constexpr float kPerMetre = 0.85f;
+constexpr float kPerMetre = 0.9f;
 /// How far above the fish the camera looks, for each metre of its distance.
-constexpr float kLift = 0.14f;
+constexpr float kLift = 0.17f;
 constexpr float kZoomSharpness = 3;
 constexpr float kFarClip = 125;
 
@@ -43,6 +43,7 @@ void AddFraming(Game::FishPlayer& player, std::vector<Ref<Transform>> effects) {
     const Game::CameraManager& camera = *player.cameraManager;
     // For a distance of 1 m, which the zoom multiplies. The middle ring is level, as the camera's pitch steers.
     camera._freeLook->orbits = {{{0.8f, 0.55f}, {0, 1}, {-0.8f, 0.55f}}};
+    camera._freeLook->aimLift = 0;
     camera._freeLook->obstacles = Layer::Ground;
     camera._freeLook->verticalDamping = camera._freeLook->horizontalDamping;
     camera.cameraThirdPerson->_followOffset = kUp * kLift;

@@ -13,7 +13,7 @@ namespace {
 constexpr uint64_t kLayoutSeed = 7;
 constexpr float kHauntRing = 27;
 /// The camera may go this much further than a fish.
-constexpr float kCameraRoom = 6;
+constexpr float kCameraRoom = 5;
 constexpr float kWallThickness = 30;
 
 SceneObject& AddSolid(SceneObject& reef, Vec3 position, Layer layer) {
@@ -46,9 +46,10 @@ public:
         PlantRim();
         for (const float bearing : {0.0f, 60.0f, 120.0f, 240.0f, 300.0f}) RaisePinnacle(Polar(bearing, 39), 2.2f, 11);
         for (const float bearing : {0.0f, 120.0f, 240.0f}) RaisePinnacle(Polar(bearing, 15.5f), 1.3f, 6);
-        RaiseArch({0, 0, -35});
+        RaiseArch({0, 0, -38});
         Plant(Polar(90, 46), Wreck, 25);
-        for (const Vec3 place : {Vec3(-3.4f, 0, -40), Vec3(5, 0, -26), Polar(70, 42), Polar(200, 9), Polar(280, 32), Polar(20, 29)}) {
+        for (const Vec3 place :
+             {Vec3(-3.4f, 0, -36), Vec3(5, 0, -26), Polar(70, 42), Polar(200, 9), Polar(280, 32), Polar(20, 29)}) {
             _reef.AddChild("Vent", place).Add<ParticleSystem>(Bubbles(5, 0.4f, 7));
         }
     }
@@ -68,15 +69,15 @@ private:
 
     /// Evenly but irregularly over the sand, as seeds lie in a sunflower.
     void PlantBeds() {
-        constexpr int kBeds = 150;
+        constexpr int kBeds = 160;
         constexpr float kGoldenAngle = 137.5f;
         for (int i = 0; i < kBeds; ++i) {
             const auto n = static_cast<float>(i);
-            const Vec3 place = Polar(n * kGoldenAngle, kReefRadius * std::sqrt((n + 0.5f) / kBeds));
-            const bool inCove = std::abs(place.x) < 3.5f && place.z < -33;
+            const Vec3 place = Polar(n * kGoldenAngle, (kReefRadius + 3) * std::sqrt((n + 0.5f) / kBeds));
+            const bool inCove = std::abs(place.x) < 3.5f && place.z < -36;
             Plant(place, inCove || i % 4 == 3 ? Meadow : CoralBed, _random.Range(0.0f, 360.0f));
         }
-        for (const float x : {-4.6f, 4.4f}) Plant({x, 0, -39 + x / 4}, CoralBed, 20 * x);
+        for (const float x : {-4.6f, 4.4f}) Plant({x, 0, -34 + x / 4}, CoralBed, 20 * x);
     }
 
     /// Kelp marks where the water ends, and cliffs stand behind it.
@@ -84,10 +85,12 @@ private:
         constexpr int kStands = 36;
         for (int i = 0; i < kStands; ++i) {
             const float bearing = 360.0f * static_cast<float>(i) / kStands;
-            Plant(Polar(bearing, kReefRadius + 1.5f), KelpStand, bearing);
-            Plant(Polar(bearing + 6, kReefRadius + kCameraRoom + 6), Cliff, bearing);
+            Plant(Polar(bearing, kReefRadius + kCameraRoom + 1.5f), KelpStand, bearing);
+            Plant(Polar(bearing + 6, kReefRadius + kCameraRoom + 8), Cliff, bearing);
             if (i % 3 != 0) continue;
-            auto& drift = Plant(Polar(bearing + 9, kReefRadius + 3, _random.Range(8.0f, 15.0f)), Jellyfish).Add<Flourish>();
+            auto& drift =
+                Plant(Polar(bearing + 9, kReefRadius + kCameraRoom + 2, _random.Range(8.0f, 15.0f)), Jellyfish)
+                    .Add<Flourish>();
             drift.bob = kUp;
             drift.period = 6;
             drift.phase = _random.Value();
@@ -96,7 +99,8 @@ private:
 
     /// Round and smooth to the touch, so that bots slide past it.
     void AddPost(Vec3 base, float radius, float height) {
-        AddSolid(_reef, base + kUp * (height - radius) / 2.0f, Layer::Ground).Add<CapsuleCollider>(radius, height + radius);
+        AddSolid(_reef, base + kUp * (height - radius) / 2.0f, Layer::Ground)
+            .Add<CapsuleCollider>(radius, height + radius);
     }
 
     void RaisePinnacle(Vec3 base, float radius, float height) {
@@ -105,10 +109,11 @@ private:
     }
 
     void RaiseArch(Vec3 base) {
-        constexpr float kSpan = 6.5f;
+        constexpr float kSpan = 7.5f;
         constexpr float kGirth = 1.05f;
         Plant(base, [](ModelBuilder& model, RandomGenerator& random) { Arch(model, random, kSpan, kGirth); });
-        for (const Vec3 stone : ArchStones(kSpan)) AddSolid(_reef, base + stone, Layer::Ground).Add<SphereCollider>(kGirth);
+        for (const Vec3 stone : ArchStones(kSpan))
+            AddSolid(_reef, base + stone, Layer::Ground).Add<SphereCollider>(kGirth);
     }
 
     SceneObject& _reef;
@@ -129,7 +134,7 @@ std::vector<Haunt> Haunts() {
 }
 
 std::vector<Vec3> ItemPlaces() {
-    return {Polar(30, 41, 4),  Polar(75, 41, 7),  Polar(150, 42, 4), Polar(210, 42, 4),
+    return {Polar(30, 41, 4),  Polar(75, 41, 7),  Polar(150, 42, 4),    Polar(210, 42, 4),
             Polar(270, 41, 6), Polar(330, 41, 4), Polar(60, 16, 13.5f), Polar(300, 16, 13.5f)};
 }
 

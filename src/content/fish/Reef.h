@@ -12,7 +12,7 @@ namespace content::fish {
 inline constexpr float kReefRadius = 54;
 inline constexpr float kReefHeight = 16;
 /// In a cove behind an arch, out of sight of the bots on their rounds.
-inline constexpr Vec3 kStartPoint{0, 3, -48};
+inline constexpr Vec3 kStartPoint{0, 4, -45};
 
 /// A square of open water that bots visit, turned to face the middle of the reef.
 struct Haunt {

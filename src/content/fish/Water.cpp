@@ -31,7 +31,8 @@ std::shared_ptr<Mesh> Sheet(void (*shape)(Vertex& vertex)) {
     for (uint32_t ring = 0; ring <= kRings; ++ring) {
         const float t = static_cast<float>(ring) / kRings;
         for (uint32_t spoke = 0; spoke < kSpokes; ++spoke) {
-            Vertex vertex{.position = Polar(360.0f * static_cast<float>(spoke) / kSpokes, 76 * t + 90 * std::pow(t, 12.0f))};
+            Vertex vertex{.position =
+                              Polar(360.0f * static_cast<float>(spoke) / kSpokes, 76 * t + 90 * std::pow(t, 12.0f))};
             shape(vertex);
             const uint32_t here = mesh->AddVertex(vertex);
             const uint32_t next = ring * kSpokes + (spoke + 1) % kSpokes;
@@ -51,7 +52,7 @@ void AddSand(SceneObject& reef) {
     const auto dunes = Sheet([](Vertex& vertex) {
         const float swell = Swell(vertex.position);
         vertex.position.y = 0.45f * (swell - 1);
-        vertex.color = Lerp(Color::Hex(0xD9BC85), Color::Hex(0xFFEDB8), swell);
+        vertex.color = Lerp(Color::Hex(0xD9B077), Color::Hex(0xF7DDA1), swell);
     });
     reef.AddChild("Sand").Add<MeshRenderer>(dunes, Material::Make({.gloss = 0, .rim = 0})).castShadows = false;
 }
@@ -63,7 +64,8 @@ void AddSurface(SceneObject& reef, float height) {
         vertex.glow = InverseLerp(90, 30, Length(vertex.position));
     });
     SceneObject& surface = reef.AddChild("Surface", kUp * height);
-    surface.Add<MeshRenderer>(waves, Material::Make({.shader = Shader::Unlit, .doubleSided = true})).castShadows = false;
+    surface.Add<MeshRenderer>(waves, Material::Make({.shader = Shader::Unlit, .doubleSided = true})).castShadows =
+        false;
     surface.Add<Flourish>().spin = {0, 1.2f, 0};
 }
 
@@ -75,8 +77,9 @@ std::shared_ptr<Mesh> Shaft(float length) {
         for (size_t row = 0; row < kBrightness.size(); ++row) {
             const float t = static_cast<float>(row) / (kBrightness.size() - 1);
             for (const float side : {-1.0f, 0.0f, 1.0f}) {
-                const uint32_t here = mesh->AddVertex({.position = across * side * (0.8f + 1.2f * t) + kForward * length * t,
-                                                       .color = kWhite.WithAlpha(side == 0 ? kBrightness[row] : 0)});
+                const uint32_t here =
+                    mesh->AddVertex({.position = across * side * (0.8f + 1.2f * t) + kForward * length * t,
+                                     .color = kWhite.WithAlpha(side == 0 ? kBrightness[row] : 0)});
                 if (row > 0 && side >= 0) mesh->AddQuad(here, here - 1, here - 4, here - 3);
             }
         }

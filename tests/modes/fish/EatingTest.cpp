@@ -5,8 +5,8 @@ namespace fish_test {
 
 TEST_F(Reef, TheDetectionVolumeEatsEqualAndSmallerFishAndInGiantModeAny) {
     EnterAlone(10);
-    for (const auto& [level, giant, eaten] :
-         {std::tuple(9, false, true), std::tuple(10, false, true), std::tuple(11, false, false), std::tuple(14, true, true)}) {
+    for (const auto& [level, giant, eaten] : {std::tuple(9, false, true), std::tuple(10, false, true),
+                                              std::tuple(11, false, false), std::tuple(14, true, true)}) {
         const int before = Experience();
         if (giant) FishPlayer::Instance()->GaintFish();
         FishAi& bot = Feed(level);

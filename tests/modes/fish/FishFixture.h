@@ -53,7 +53,8 @@ struct Reef : Test {
 
     /// A bot that cannot swim, `offset` from the player and facing along `heading`.
     static FishAi& Place(int level, Vec3 offset, Vec3 heading = kForward) {
-        FishAi& bot = *Manager().ai.Instantiate(Me().transform.Position() + offset, LookRotation(heading)).Get<FishAi>();
+        FishAi& bot =
+            *Manager().ai.Instantiate(Me().transform.Position() + offset, LookRotation(heading)).Get<FishAi>();
         bot.SetLevel(level);
         bot.character->movement->LockControl(true);
         return bot;
@@ -61,7 +62,9 @@ struct Reef : Test {
     /// Moves `victim` to `gap` ahead of the eater's nose, tail first.
     static void Serve(FishCharacter& victim, FishCharacter& eater, float gap) {
         const float apart = (victim.movement->Capsule->height * victim.transform.Scale().z +
-                             eater.movement->Capsule->height * eater.transform.Scale().z) / 2 + gap;
+                             eater.movement->Capsule->height * eater.transform.Scale().z) /
+                                2 +
+                            gap;
         victim.ForceTeleport(eater.transform.Position() + eater.transform.Forward() * apart);
     }
     /// Puts a bot within the player's detection volume but beyond its bite ray.

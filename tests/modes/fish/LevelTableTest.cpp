@@ -10,10 +10,12 @@ TEST(LevelTable, SkipsTheHeaderBlankLinesAndSpareFields) {
 }
 
 TEST(LevelTable, ABadRowIsNamedByItsLineAndTheRowsBeforeItStay) {
-    for (const std::string bad : {"2,b,1,2", "2,b,x,2,3", "2,b,1.5,2,3", "2,b,1,,3", "2,b,1,2,nan", "2,b,1,99999999999,3"}) {
+    for (const std::string bad :
+         {"2,b,1,2", "2,b,x,2,3", "2,b,1.5,2,3", "2,b,1,,3", "2,b,1,2,nan", "2,b,1,99999999999,3"}) {
         std::vector<LevelData> rows;
         EXPECT_THAT([&] { ParseLevelTable("h\n1,a,1,2,3\n\n" + bad + "\n3,c,1,2,3", "t.csv", rows); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("t.csv, line 4"))) << bad;
+                    ThrowsMessage<std::runtime_error>(HasSubstr("t.csv, line 4")))
+            << bad;
         EXPECT_THAT(rows, SizeIs(1)) << bad;
     }
 }

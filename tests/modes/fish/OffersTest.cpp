@@ -18,7 +18,8 @@ TEST_F(Reef, EachBoostBeginsWithItsRewardAndEndsOnTime) {
         {"popupDoubleXp", 30, [] { return std::pair(Manager().doubleXp == 2, Manager().vfx_DoubleXp->IsActive()); }},
         {"popupSheild", 30, [] { return std::pair(Me().movement->isSheild, Manager().vfx_Sheild->IsActive()); }},
         {"popupGiantMode", 30, [] { return std::pair(Me().isGaint, Me().transform.Scale().x > 1.4f); }},
-        {"popupStamina", 60, [=] { return std::pair(Me().movement->maxSpeed != speed, Manager().vfx_SpeedUp->IsActive()); }},
+        {"popupStamina", 60,
+         [=] { return std::pair(Me().movement->maxSpeed != speed, Manager().vfx_SpeedUp->IsActive()); }},
     };
     for (const Boost& boost : boosts) {
         SCOPED_TRACE(boost.popup);

@@ -13,7 +13,8 @@ TEST_F(Reef, TheBotsAndTheViewFollowThePlayersLevel) {
         bots.back()->SetLevel(20);
         Manager().SetUpAiAfterPlayerDie();
         for (int i = 0; i < 20; ++i) {
-            const int lowest = std::max(i < 15 ? level - 2 : level, 1), highest = std::min(i < 15 ? level : level + 2, 23);
+            const int lowest = std::max(i < 15 ? level - 2 : level, 1),
+                      highest = std::min(i < 15 ? level : level + 2, 23);
             EXPECT_THAT(bots[i]->character->Level(), AllOf(Ge(lowest), Le(highest))) << level << ", bot " << i;
         }
         EXPECT_EQ(bots.back()->txtLv->text, "LV.20");
@@ -72,9 +73,10 @@ TEST_F(Reef, TheStickAndTheKeysSwimInTheCamerasFrameAndTheSkillBoostsThenCoolsDo
     }
 }
 
-bool IsInReef(const FishCharacter& fish) {
+bool IsInReef(const FishCharacter& fish, float slack = 0) {
     const Vec3 p = fish.transform.Position();
-    return Length(Flat(p)) < content::fish::kReefRadius && p.y > 0 && p.y < content::fish::kReefHeight;
+    return Length(Flat(p)) < content::fish::kReefRadius + slack && p.y > -slack &&
+           p.y < content::fish::kReefHeight + slack;
 }
 
 TEST_F(Reef, TheFastestFishCannotLeave) {
@@ -84,7 +86,10 @@ TEST_F(Reef, TheFastestFishCannotLeave) {
         for (const Vec2 look : {Vec2(0, 0), Vec2(130, 400), Vec2(170, -800), Vec2(90, 190)}) {
             game.Drag(look);
             game.Stick({0, 1});
-            EXPECT_FALSE(game.WaitUntil([] { return !IsInReef(Me()); }, 4)) << level;
+            // A wall is only felt after the step that enters it.
+            const float step = Me().movement->maxSpeed * Time::kFixedStep;
+            EXPECT_FALSE(game.WaitUntil([=] { return !IsInReef(Me(), step); }, 4)) << level;
+            EXPECT_TRUE(IsInReef(Me())) << level;
         }
     }
 }

@@ -59,7 +59,8 @@ void FishMovement::OnFixedUpdate() {
 
 void FishMovement::Turn() {
     if (SqrLength(_lookInputVector) > kLeastLookSquared) {
-        Rb().MoveRotation(Slerp(Rb().Rotation(), LookRotation(_lookInputVector), Time::Delta() * _orientationSharpness));
+        Rb().MoveRotation(
+            Slerp(Rb().Rotation(), LookRotation(_lookInputVector), Time::Delta() * _orientationSharpness));
     } else if (_cameraRotation) {
         Rb().MoveRotation(*_cameraRotation);
     }

@@ -18,8 +18,8 @@ void FishRenderer::LoadSkin(int level) {
         CharacterSkin->object.Destroy();
     }
     const bool shown = !character()->isBeAttack;
-    CharacterSkin =
-        skin.Instantiate(_model->object, [shown](SceneObject& root) { root.SetActive(shown); }).Get<FishCharacterSkin>();
+    CharacterSkin = skin.Instantiate(_model->object, [shown](SceneObject& root) { root.SetActive(shown); })
+                        .Get<FishCharacterSkin>();
     character()->movement->Capsule = CharacterSkin->capsule;
     eventSkinLoaded.Raise(*CharacterSkin);
 }

@@ -64,6 +64,8 @@ void Simulation::Restore() {
 }
 
 void Simulation::Interpolate() {
+    // A body that a pointer handler placed in a frame without a step must not be put back.
+    dynamics.AdoptTransforms();
     const float fraction = Time::StepFraction();
     for (const auto& mover : movers) mover->_pose.Show(mover->_pose.Blend(fraction));
     dynamics.Show(fraction);
