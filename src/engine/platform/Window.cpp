@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LeakChecking.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -145,6 +146,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
     if (!_native->window) Fail("Cannot open a window for OpenGL ES 3");
     _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context) Fail("The graphics driver does not offer OpenGL ES 3");
+    KeepGraphicsDriverLoaded();
 }
 
 Window::~Window() = default;
