@@ -1,0 +1,16 @@
+#include "Scripts/Logic/Goosed/Object_Goosed_Checkpoint.h"
+
+#include "Scripts/Data/DataManager.h"
+#include "Scripts/Log/LogHelper.h"
+#include "Scripts/Logic/Character/Character.h"
+
+namespace Game {
+
+void Object_Goosed_Checkpoint::OnCollisionEnterCallback(Character& character) {
+    const StoredInt& highest = DataManager::curentIndexChecpointObjectGoosed;
+    if (!character.isPlayer || highest.Get() >= indexObject) return;
+    highest.Set(indexObject);
+    LogHelper::Goosed_Object_Checkpoint(indexObject);
+}
+
+}  // namespace Game

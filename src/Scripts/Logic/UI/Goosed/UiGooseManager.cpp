@@ -1,0 +1,14 @@
+#include "Scripts/Logic/UI/Goosed/UiGooseManager.h"
+
+#include "Scripts/Data/DataManager.h"
+
+namespace Game {
+
+UiGooseManager::UiGooseManager() : CountdownScreen(DataManager::currentIndexCheckPointGoosed) {}
+
+void UiGooseManager::ReturnToStart() {
+    DataManager::curentIndexChecpointObjectGoosed.Set(-1);
+    CountdownScreen::ReturnToStart();
+}
+
+}  // namespace Game
