@@ -6,6 +6,7 @@
 #include "content/fish/FishSkins.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/scenes/GooseScene.h"
 #include "content/scenes/MonkeyScene.h"
 #include "content/scenes/SpiderScene.h"
 #include "content/scenes/TowerScene.h"
@@ -38,6 +39,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
     Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);
     Scenes::Register("MiniGame_Fish", fish::BuildScene);
+    Scenes::Register("MiniGame_Goosed", BuildGooseScene);
 }
 
 }  // namespace

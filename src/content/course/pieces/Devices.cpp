@@ -58,6 +58,17 @@ void DrawDeck(ModelBuilder& model, Vec2 size, float yaw, Color color) {
     }
 }
 
+void DrawSail(ModelBuilder& model, float length, Color cloth) {
+    constexpr int kSlats = 6;
+    const float spar = 0.035f * length, width = 0.22f * length, root = 0.22f * length;
+    model.Box(kUp * length / 2.0f, {spar, length, spar}, kEarth.Shaded(0.7f), 0);
+    model.Box({0, (root + length) / 2, 0}, {width, length - root, spar / 4}, cloth, 0).Glow(0.5f);
+    for (int i = 0; i < kSlats; ++i) {
+        const float y = Lerp(root, length, static_cast<float>(i) / (kSlats - 1));
+        model.Box(kUp * y, {width + spar, spar / 2, spar * 0.6f}, kEarth, 0);
+    }
+}
+
 void DrawArch(ModelBuilder& model, Vec3 base, Vec2 size, Color color) {
     model.At(base);
     model.Cylinder({size.x / 2, -0.6f, 0}, 0.2f, size.y + 0.6f, color.Shaded(0.8f)).Gradient(color).Sides(8).Mirror();

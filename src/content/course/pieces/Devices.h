@@ -11,6 +11,10 @@ RouteStep& Landing(Piece& piece, Vec3 nearEdge, Vec2 size);
 /// A landing on which the piece ends.
 RouteStep& LastLanding(Piece& piece, Vec3 nearEdge, Vec2 size);
 
+/// The floor that a piece for the fly jump begins with: the wing sign, its step, and a "hint" if the entry asks for
+/// one. Returns its length.
+float LayTakeOff(Piece& piece, float width);
+
 /// A child of `object` with a box trigger that stands on `base`.
 BoxCollider& AddTrigger(SceneObject& object, Vec3 base, Vec3 size);
 
@@ -38,6 +42,8 @@ Shape& DrawChevron(ModelBuilder& model, Vec3 centre, float yaw, float size, Colo
 /// A moving floor whose top is at the origin, with arrows both ways along `yaw`.
 void DrawDeck(ModelBuilder& model, Vec2 size, float yaw, Color color = kSteel);
 inline constexpr float kDeckThickness = 0.45f;
+/// A windmill's sail in the x-y plane, reaching up from the origin.
+void DrawSail(ModelBuilder& model, float length, Color cloth);
 /// Two posts and a beam across the way, standing on `base`.
 void DrawArch(ModelBuilder& model, Vec3 base, Vec2 size, Color color);
 

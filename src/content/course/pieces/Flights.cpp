@@ -9,6 +9,9 @@ namespace {
 
 using namespace palette;
 
+constexpr float kApron = 3.6f, kSignRadius = 1.15f;
+constexpr Vec3 kPad(0, 0, kApron - kSignRadius - 0.1f);
+
 /// How far a fly jump carries before it has come down to `height`.
 float FlightReach(float height) {
     constexpr float kPeak = 7.5f, kGravity = 30;
@@ -40,35 +43,41 @@ void LayFootway(Piece& piece, Vec3 from, Vec3 to) {
 
 /// A take-off pad before a cliff too high to jump, or a gap too wide. With "footway", stones offer a slow way round.
 void FlyCliff(Piece& piece) {
-    constexpr float kApron = 3.6f, kDepth = 4.4f, kRoot = 1.2f, kSignRadius = 1.15f, kHighest = 6.5f;
+    constexpr float kDepth = 4.4f, kRoot = 1.2f, kHighest = 6.5f;
     const float height = piece.json.Get("height", 5.0f);
     const float span = piece.json.Get("span", 0.0f);
     const float width = piece.Size("width", 4.4f);
     if (height < 0 || height > kHighest) piece.json["height"].Fail("expected 0 to 6.5");
     if (span < 0 || span > FlightReach(height) - kSignRadius - 0.6f) piece.json["span"].Fail("too far to fly");
 
-    const Vec3 pad(0, 0, kApron - kSignRadius - 0.1f), ledge(0, height, kApron + span);
-    piece.Floor({0, 0, kApron / 2}, {.size = {width, kApron}});
+    const Vec3 ledge(0, height, kApron + span);
+    LayTakeOff(piece, width);
     piece.Block({0, -kRoot, ledge.z + kDepth / 2}, {width, height + kRoot, kDepth});
-    DrawWingSign(piece.decor.At(pad), kSignRadius);
     piece.decor.At(Flat(ledge), Euler(-90, 0, 0));
     for (float y = 1; y < height - 0.5f; ++y) DrawChevron(piece.decor, {0, 0.04f, y}, 0, 1.1f, kWhite);
     piece.decor.At();
-    if (piece.json.Get("hint", false)) {
-        ui::AddWorldText(piece.root, "Hint", pad + kUp * 2.6f, "Press the wing to fly!", 0.42f, kYellow);
-    }
 
     const Vec3 landing = ledge + kForward * kDepth / 2.0f;
-    piece.Step(pad, Vec2(kSignRadius));
     if (piece.json.Get("footway", false)) {
         if (span > 0) piece.json["footway"].Fail("only a cliff without a \"span\" can have one");
-        LayFootway(piece, pad, landing);
+        LayFootway(piece, kPad, landing);
     }
     piece.Step(landing, {width / 2, kDepth}).move = RouteStep::Move::Fly;
     piece.End(ledge + kForward * kDepth);
 }
 
 }  // namespace
+
+float LayTakeOff(Piece& piece, float width) {
+    piece.Floor({0, 0, kApron / 2}, {.size = {width, kApron}});
+    DrawWingSign(piece.decor.At(kPad), kSignRadius);
+    piece.decor.At();
+    if (piece.json.Get("hint", false)) {
+        ui::AddWorldText(piece.root, "Hint", kPad + kUp * 2.6f, "Press the wing to fly!", 0.42f, kYellow);
+    }
+    piece.Step(kPad, Vec2(kSignRadius));
+    return kApron;
+}
 
 void RegisterFlights() {
     PieceKind::Register("fly", FlyCliff);

@@ -14,6 +14,7 @@ void RegisterPieces() {
     RegisterHazards();
     RegisterSweepers();
     RegisterMachines();
+    RegisterFarmyard();
 }
 
 }  // namespace content

@@ -16,5 +16,6 @@ void RegisterSwitches();
 void RegisterHazards();
 void RegisterSweepers();
 void RegisterMachines();
+void RegisterFarmyard();
 
 }  // namespace content

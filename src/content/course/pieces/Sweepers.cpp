@@ -187,6 +187,45 @@ void SkippingRope(Piece& piece) {
     piece.End({0, 0, kLength});
 }
 
+/// Little windmills on alternate sides, whose deadly sails chop through the way.
+void Sails(Piece& piece) {
+    constexpr float kLength = 4.6f, kHalfWidth = 0.5f, kHalfDepth = 0.1f, kAside = 3, kHubHeight = 0.9f;
+    constexpr float kPitch = 120, kTowerBehind = 1.1f;
+    const float speed = piece.Size("speed", 42), width = piece.Size("width", 2.6f);
+    LayWalkway(piece, width, [&](Vec3 at, int index) -> Threat {
+        const float side = Alternate(index);
+        const Vec3 hub = at + Vec3(side * kAside, kHubHeight, 0);
+        piece.decor.Box(at, {width + 0.2f, 0.05f, 0.7f}, kIron, 0);
+        piece.decor.At(hub + kForward * kTowerBehind);
+        piece.decor.Cone(kDown * 3.4f, 0.95f, 3.6f, kCream, 0.65f).Sides(10);
+        piece.decor.Cone(kUp * 0.2f, 0.9f, 1.2f, kSteel).Sides(10);
+        piece.decor.Cylinder(kZero, 0.15f, kTowerBehind, kIron).Turn(-90, 0, 0).Sides(6);
+        piece.decor.Box({-side * kAside / 2, -kHubHeight - 0.5f, 0}, {kAside, 0.35f, 0.5f}, kSteel, 0);
+        piece.decor.At();
+
+        SceneObject& rotor = AddKiller(piece, "Sails", hub);
+        ModelBuilder model;
+        model.Ball(kZero, 0.4f, kDanger).Sides(8).Glow(0.5f);
+        for (float angle = 0; angle < 360; angle += kPitch) {
+            DrawSail(model.At(kZero, Euler(0, 0, angle)), kLength, kDanger);
+            AddTrigger(rotor.AddChild("Sail", kZero, Euler(0, 0, angle)), kZero,
+                       {2 * kHalfWidth, kLength, 2 * kHalfDepth});
+        }
+        Show(rotor, model);
+        AddMotion(rotor).Loop().Rotate(kForward * 360.0f * side, 360 / speed);
+
+        return [=, turning = Ref(rotor.transform)](Vec3 feet, float ahead) {
+            if (std::abs(feet.z - at.z) > kHalfDepth + kBodyClearance) return false;
+            const Quat pose = turning->LocalRotation() * Euler(0, 0, side * speed * ahead);
+            for (float angle = 0; angle < 360; angle += kPitch) {
+                const Vec3 body = Inverse(pose * Euler(0, 0, angle)) * (feet + kUp * kBodyClearance - hub);
+                if (body.y > 0 && std::abs(body.x) < kHalfWidth + kBodyClearance + 0.1f) return true;
+            }
+            return false;
+        };
+    });
+}
+
 }  // namespace
 
 SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
@@ -212,6 +251,7 @@ void LayWalkway(Piece& piece, float width, const SweeperMaker& make) {
 void RegisterSweepers() {
     PieceKind::Register("spinner", Spinner);
     PieceKind::Register("hammers", Hammers);
+    PieceKind::Register("sails", Sails);
     PieceKind::Register("pushers", Pushers);
     PieceKind::Register("jumpRope", SkippingRope);
 }

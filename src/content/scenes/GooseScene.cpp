@@ -1,0 +1,69 @@
+#include "content/scenes/GooseScene.h"
+
+#include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
+#include "Scripts/Logic/FrogJump/TutorialCamManager.h"
+#include "Scripts/Logic/Goosed/GoosedManager.h"
+#include "Scripts/Logic/Goosed/Goosed_Character.h"
+#include "Scripts/Logic/Goosed/Goosed_Player.h"
+#include "Scripts/Logic/UI/Goosed/UiGooseManager.h"
+#include "content/course/themes/Farm.h"
+#include "content/effects/Effects.h"
+#include "content/models/Models.h"
+#include "content/scenes/CourseScene.h"
+#include "content/screens/GoBack.h"
+#include "content/screens/WingHint.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace content {
+namespace {
+
+using namespace Game;
+
+BodyOptions GooseBody(std::string model) {
+    return {.model = std::move(model), .jumpSound = "Sounds/JumpGoose", .finish = [](Character& body) {
+                body.object.Add<Goosed_Character>();
+                if (!body.isPlayer) body.object.Add<Goosed_Character_AI>();
+            }};
+}
+
+/// In over the fields towards the windmill, round it, and down to where the camera stands behind the start.
+void AddFirstFlight(const CourseBuilder& course) {
+    const Transform& start = course.stages.front().checkpoint.transform;
+    const Transform& finish = course.stages.back().checkpoint.transform;
+    const Vec3 path[] = {finish.PointToWorld({-14, 4, -62}), finish.PointToWorld({-9, 4, -36}),
+                         finish.PointToWorld({-7, 2, -12}),  finish.PointToWorld({-26, -4, 4}),
+                         start.PointToWorld({14, 14, -34}),  start.PointToWorld({0, 4, -24}),
+                         start.PointToWorld({0, 1.2f, -13}), start.PointToWorld({0, 0.8f, -5.8f})};
+    auto& flight = SceneObject::Create("FirstFlight").Add<TutorialCamManager>();
+    for (const Vec3 point : path) flight.pathPoints.emplace_back(flight.object.AddChild("Point", point).transform);
+}
+
+}  // namespace
+
+void BuildGooseScene() {
+    const Farm theme;
+    const CourseBuilder course = LayCourse("Goosed", theme);
+    course.root.Get<EasyDadi_StageManager>()->SetUp();
+    BuildFarmland(course);
+    AddMusicAndBanner("Music/Goose");
+
+    const auto [player, body, hud] =
+        AddPlayerWithHud(GooseBody(models::kGoose), {.type = MiniGameType::Goosed, .skill = true});
+    AddWingHint(hud, *course.root.Get<Route>());
+    AddFirstFlight(course);
+
+    auto& screen = hud.safeArea.Add<UiGooseManager>();
+    screen.uiProgressBar = hud.progressBar;
+    screen.popupGoBack = AddGoBackPopup(hud);
+    screen.txtGoBack = AddGoBackCountdown(hud);
+
+    auto& manager = SceneObject::Create("GoosedManager").Add<GoosedManager>();
+    manager.uiGooseManager = screen;
+    manager.player = player.object.Add<Goosed_Player>();
+    manager.player->character = body.object.Get<Goosed_Character>();
+    manager.fxLand = Template::Named(effects::kLanding).Instantiate(manager.object).Get<ParticleSystem>();
+    manager.aiPrefab = BotTemplate(GooseBody({}));
+    manager.amountBot = 6;
+}
+
+}  // namespace content
