@@ -65,6 +65,7 @@ const Sample kSamples[] = {
     {"SpinnerWithTwoArms", "spinner", R"("arms": 2, "speed": 90)"},
     {"Hammers", "hammers"},
     {"FastHammers", "hammers", R"("seconds": 1.3)"},
+    {"Sails", "sails"},
     {"Pushers", "pushers"},
     {"JumpRope", "jumpRope"},
     {"FastJumpRope", "jumpRope", R"("speed": 2)"},

@@ -53,14 +53,14 @@ void BarnRoof(Piece& piece) {
     piece.End({0, barn.size.y, front + barn.size.z});
 }
 
-/// A gap too wide to jump. The gate at its edge keeps a runner from dropping in, and is what makes a bot take off.
+/// A gap too wide to jump, behind a gate too high to jump. The gate is also what makes a bot take off.
 void GateGap(Piece& piece) {
-    constexpr float kWidth = 4.6f, kGate = 0.6f, kWidest = 4;
+    constexpr float kWidth = 4.6f, kGate = 1.8f, kWidest = 4;
     const float span = piece.Size("span", 3.5f), height = piece.json.Get("height", 1.0f);
     if (span > kWidest) piece.json["span"].Fail("too far to fly");
     const float edge = LayTakeOff(piece, kWidth);
     const Vec3 post(kWidth / 2 - 0.1f, 0, edge - 0.05f);
-    Fence(piece.decor, post, {-post.x, 0, post.z}, kGate, 1);
+    Fence(piece.decor, post, {-post.x, 0, post.z}, kGate, 1.4f);
     piece.root.AddChild("Gate", {0, kGate / 2, post.z}).Add<BoxCollider>(Vec3(kWidth, kGate, 0.1f));
     LastLanding(piece, {0, height, edge + span}, {kWidth, 4}).move = RouteStep::Move::Fly;
 }
