@@ -55,7 +55,7 @@ void BarnRoof(Piece& piece) {
 
 /// A gap too wide to jump, behind a gate too high to jump. The gate is also what makes a bot take off.
 void GateGap(Piece& piece) {
-    constexpr float kWidth = 4.6f, kGate = 1.8f, kWidest = 4;
+    constexpr float kWidth = 4.6f, kGate = 2.2f, kWidest = 4;
     const float span = piece.Size("span", 3.5f), height = piece.json.Get("height", 1.0f);
     if (span > kWidest) piece.json["span"].Fail("too far to fly");
     const float edge = LayTakeOff(piece, kWidth);
