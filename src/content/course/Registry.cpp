@@ -44,21 +44,22 @@ void WaitWithin(AIWaypoint& waypoint, float radius) {
 
 }  // namespace
 
-std::vector<Ref<AIWaypoint>> LayWaypoints(const CourseBuilder& course, size_t first, size_t end) {
+std::vector<Ref<AIWaypoint>> LayWaypoints(const CourseBuilder& course, size_t first, size_t end, float smallest) {
     // Bots aim at random points of a waypoint, and stop late.
-    constexpr float kMargin = 1.6f, kSmallest = 0.3f, kLargest = 2;
+    constexpr float kMargin = 1.6f, kLargest = 2;
     std::vector<Ref<AIWaypoint>> waypoints;
+    Ref<AIWaypoint> last;
     const auto add = [&](const RouteStep& step) -> AIWaypoint& {
         AIWaypoint& waypoint = step.spot->object.AddChild("Waypoint").Add<AIWaypoint>();
-        const Vec2 size = glm::clamp(step.size - kMargin, kSmallest, kLargest);
+        const Vec2 size = glm::clamp(step.size - kMargin, smallest, kLargest);
         waypoint.SetSize(size.x, size.y);
-        if (!waypoints.empty()) waypoints.back()->SetNext({waypoint});
-        return *waypoints.emplace_back(waypoint);
+        if (last) last->SetNext({waypoint});
+        return *(last = waypoint);
     };
     for (size_t i = first; i < end; ++i) {
         const RouteStep& step = course.steps[i];
         if (!step.forBots) continue;
-        AIWaypoint& waypoint = add(step);
+        AIWaypoint& waypoint = *waypoints.emplace_back(add(step));
         if (i + 1 == course.steps.size()) break;
         const RouteStep& next = course.steps[i + 1];
         if (next.waitWithin > 0) {

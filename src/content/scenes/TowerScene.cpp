@@ -32,7 +32,7 @@ void MakeClimber(Character& bot) {
 
 void FrameTheClimb(OrbitRig& rig, Character& body) {
     // Lower and wider than usual, since the way on is always upwards.
-    rig.orbits[1] = {2, 6};
+    rig.orbits[1] = {2.3f, 5.7f};
     rig.fieldOfView = 62;
     // The tower revives the body unrotated, whichever way the floor runs.
     rig.startBehindTarget = false;

@@ -134,11 +134,9 @@ void TowerBuilder::AddLanding(SceneObject& floor, Vec3 centre, float radius) {
     Show(landing, model);
     if (centre.y < 2 * kBeamDrop || Flat(centre) == kZero) return;
 
-    // It rests on a beam from the pillar to the wall.
+    // It rests on a rod from the pillar to the wall, too thin to be taken for a way.
     ModelBuilder beam;
-    beam.Box(kForward * (kTowerRadius + kPillarRadius) / 2.0f, {0.55f, 0.55f, kTowerRadius - kPillarRadius + 0.6f},
-             palette::kCream, 0)
-        .Glow(0.25f);
+    beam.Cylinder(kZero, 0.14f, kTowerRadius + 0.3f, _theme.color.Shaded(0.8f)).Turn(90, 0, 0).Sides(6).Glow(0.25f);
     Show(floor.AddChild("Beam", kUp * (centre.y - kBeamDrop), Euler(0, Yaw(centre), 0)), beam).castShadows = false;
 }
 
@@ -171,8 +169,10 @@ void TowerBuilder::AddSkinPerch() const {
 }
 
 void TowerBuilder::AddStorey(SceneObject& floor, float base, float top, int style) {
+    // Paler than the floor, so that the way stands out against it.
+    constexpr float kWallPallor = 0.38f;
     TowerOfHell_Floor& storey = *_storey.Instantiate(kUp * base, kNoRotation, floor).Get<TowerOfHell_Floor>();
-    const auto paint = Material::Make({.color = _theme.color});
+    const auto paint = Material::Make({.color = Lerp(_theme.color, kWhite, kWallPallor)});
     for (const auto& arcade : storey.object.GetAllInChildren<MeshRenderer>(Inactive::Include))
         arcade->SetMaterial(paint);
     storey.height = top - base;
@@ -183,8 +183,10 @@ void TowerBuilder::AddStorey(SceneObject& floor, float base, float top, int styl
 }
 
 void TowerBuilder::AddWaypoints() const {
+    // These bots go on only from inside a waypoint, but stop up to 0.2 m short on each axis.
+    constexpr float kSmallestWaypoint = 0.7f;
     auto& graph = _course.root.Add<AIWaypointManager>();
-    graph.waypoints = LayWaypoints(_course, 0, _course.steps.size());
+    graph.waypoints = LayWaypoints(_course, 0, _course.steps.size(), kSmallestWaypoint);
     // Bots that have arrived stroll about the summit.
     graph.waypoints.back()->SetSize(_landing.radius, _landing.radius);
 }

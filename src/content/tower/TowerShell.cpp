@@ -41,8 +41,8 @@ void AddFace(Mesh& mesh, std::array<Vec3, 4> corners, Vec3 facing, size_t slot) 
     const Vec3 normal = Normalized(Cross(corners[2] - corners[0], corners[3] - corners[1]));
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec3 corner : corners) {
-        const Color color = slot == kTrim ? kCream : kWhite.Shaded(Lerp(0.8f, 1.0f, corner.y / kWallHeight));
-        mesh.AddVertex({.position = corner, .normal = normal, .color = color, .glow = 0.4f});
+        const Color color = slot == kTrim ? kCream : kWhite.Shaded(Lerp(0.85f, 1.0f, corner.y / kWallHeight));
+        mesh.AddVertex({.position = corner, .normal = normal, .color = color, .glow = 0.55f});
     }
     mesh.AddQuad(first, first + 1, first + 2, first + 3, slot);
 }
