@@ -48,6 +48,7 @@ void TowerBuilder::Build(const JsonAsset& tower) {
     // Where the first piece runs along +z, which is how the player is put down.
     const Vec3 start = Euler(0, kUsualSlant, 0) * Vec3(kWayRadius, kStartHeight, 0);
     AddLanding(_course.root.AddChild("Start"), start, kCheckpointRadius);
+    AddMarks(0, false);
     for (const JsonAsset& floor : floors) {
         LayFloor(floor, &floor == &floors.back() ? std::optional(tower["toSummit"]) : std::nullopt);
     }
@@ -146,10 +147,13 @@ void TowerBuilder::MakeCheckpoint(bool isSummit) {
     checkpoint._vfx = Template::Named(effects::kCheckpoint);
     checkpoint._sfx = Sound(isSummit ? "Sounds/Finish" : "Sounds/Checkpoint");
     _registry.checkpoints.emplace_back(checkpoint);
+    AddMarks(static_cast<int>(_registry.checkpoints.size()), isSummit);
+}
 
-    SceneObject& marks = landing.AddChild("Marks", kUp * 0.02f);
+void TowerBuilder::AddMarks(int number, bool isSummit) const {
+    SceneObject& marks = _landing.object->AddChild("Marks", kUp * 0.02f);
     ModelBuilder model;
-    MarkCheckpoint(marks, model, static_cast<int>(_registry.checkpoints.size()), 0, _theme.color.Shaded(0.85f));
+    MarkCheckpoint(marks, model, number, 0, Lerp(_theme.color, kWhite, 0.2f));
     if (isSummit) {
         MarkFinish(marks, model);
         Template::Named(effects::kConfetti).Instantiate(marks.AddChild("Confetti", {0, 1, 3.1f}));
@@ -170,7 +174,7 @@ void TowerBuilder::AddSkinPerch() const {
 
 void TowerBuilder::AddStorey(SceneObject& floor, float base, float top, int style) {
     // Paler than the floor, so that the way stands out against it.
-    constexpr float kWallPallor = 0.38f;
+    constexpr float kWallPallor = 0.33f;
     TowerOfHell_Floor& storey = *_storey.Instantiate(kUp * base, kNoRotation, floor).Get<TowerOfHell_Floor>();
     const auto paint = Material::Make({.color = Lerp(_theme.color, kWhite, kWallPallor)});
     for (const auto& arcade : storey.object.GetAllInChildren<MeshRenderer>(Inactive::Include))

@@ -37,6 +37,8 @@ private:
     void Aim(SceneObject& span, float heading) const;
     void AddLanding(SceneObject& floor, Vec3 centre, float radius);
     void MakeCheckpoint(bool isSummit);
+    /// The ring and flag of the last landing; number 0 is the start.
+    void AddMarks(int number, bool isSummit) const;
     void AddSkinPerch() const;
     void AddStorey(SceneObject& floor, float base, float top, int style);
     void AddWaypoints() const;

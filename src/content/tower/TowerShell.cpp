@@ -42,7 +42,7 @@ void AddFace(Mesh& mesh, std::array<Vec3, 4> corners, Vec3 facing, size_t slot) 
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec3 corner : corners) {
         const Color color = slot == kTrim ? kCream : kWhite.Shaded(Lerp(0.85f, 1.0f, corner.y / kWallHeight));
-        mesh.AddVertex({.position = corner, .normal = normal, .color = color, .glow = 0.55f});
+        mesh.AddVertex({.position = corner, .normal = normal, .color = color, .glow = 0.7f});
     }
     mesh.AddQuad(first, first + 1, first + 2, first + 3, slot);
 }
@@ -78,7 +78,7 @@ Mesh Bay(int style) {
 Shape& DrawBand(ModelBuilder& model, float base, float height, float proud, Color color) {
     const float inner = kTowerRadius - proud, outer = kTowerRadius + kWallThickness + proud;
     const std::vector<Vec2> section = {{inner, 0}, {outer, 0}, {outer, height}, {inner, height}, {inner, 0}};
-    return model.Lathe(kUp * base, section, color).Sides(2 * kBays).Glow(0.35f);
+    return model.Lathe(kUp * base, section, color).Sides(2 * kBays).Glow(0.55f);
 }
 
 std::shared_ptr<Mesh> WallMesh(int style) {
@@ -87,7 +87,7 @@ std::shared_ptr<Mesh> WallMesh(int style) {
     DrawBand(trim, kWallHeight - kCornice, kCornice, 0.4f, kCream);
     trim.At(kZero, Euler(0, kBayDegrees / 2, 0));
     trim.Box({0, kSpringLine, kTowerRadius + kWallThickness / 2}, {1.85f, 0.4f, kWallThickness + 0.35f}, kCream, 0)
-        .Glow(0.35f)
+        .Glow(0.55f)
         .Around(kBays);
     trim.Star({0, 6.1f, kTowerRadius - 0.1f}, 0.62f, kCream, 4 + style % 2).Glow(0.7f).Around(kBays);
 
@@ -189,10 +189,10 @@ void AddTowerCrown(SceneObject& parent, float height) {
     constexpr int kTurrets = 6;
     constexpr float kMiddle = kTowerRadius + kWallThickness / 2;
     ModelBuilder model;
-    model.Box({0, 0.6f, kMiddle}, {2.2f, 1.2f, kWallThickness + 0.5f}, kCream, 0).Glow(0.35f).Around(2 * kBays);
+    model.Box({0, 0.6f, kMiddle}, {2.2f, 1.2f, kWallThickness + 0.5f}, kCream, 0).Glow(0.55f).Around(2 * kBays);
     for (int i = 0; i < kTurrets; ++i) {
         model.At(OnRing(360.0f * static_cast<float>(i) / kTurrets + kBayDegrees / 2, kMiddle, 0));
-        model.Cylinder(kDown, 1.7f, 5, kCream).Sides(10).Glow(0.35f);
+        model.Cylinder(kDown, 1.7f, 5, kCream).Sides(10).Glow(0.55f);
         model.Cone(kUp * 4.0f, 2.3f, 4, Theme::Accent(i)).Sides(10).Glow(0.25f);
         model.Star(kUp * 8.6f, 0.8f, kYellow).Glow();
     }
