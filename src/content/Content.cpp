@@ -6,6 +6,7 @@
 #include "content/fish/FishSkins.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/scenes/FrogScene.h"
 #include "content/scenes/GooseScene.h"
 #include "content/scenes/MonkeyScene.h"
 #include "content/scenes/SpiderScene.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);
     Scenes::Register("MiniGame_Fish", fish::BuildScene);
     Scenes::Register("MiniGame_Goosed", BuildGooseScene);
+    Scenes::Register("MiniGame_FrogJump", BuildFrogScene);
 }
 
 }  // namespace

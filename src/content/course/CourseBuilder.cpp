@@ -51,6 +51,7 @@ void CourseBuilder::BeginStage(const JsonAsset& entry, bool isFinish) {
     theme.CheckpointGround(model, kCheckpointRadius, Facing(-turn) * -kForward, index);
     MarkCheckpoint(checkpoint, model, index, turn);
     if (isFinish) MarkFinish(checkpoint, model);
+    if (isFinish && entry.Get("trophy", true)) DrawTrophy(model);
     Show(checkpoint, model);
 
     SceneObject& trigger = checkpoint.AddChild("Trigger");

@@ -44,7 +44,11 @@ void MarkFinish(SceneObject& checkpoint, ModelBuilder& model) {
             .Sway(0.15f)
             .Mirror();
     }
+    model.At();
+    ui::AddWorldText(checkpoint, "Finish", {0, kHeight + 1.3f, -0.5f}, "FINISH", 1.1f, kYellow);
+}
 
+void DrawTrophy(ModelBuilder& model) {
     model.At({0, 0, 3.1f});
     const Color gold = Color::Hex(0xFFC21F);
     model.Cylinder(kZero, 0.8f, 0.6f, kViolet, 0.1f);
@@ -54,7 +58,6 @@ void MarkFinish(SceneObject& checkpoint, ModelBuilder& model) {
         .Glow(0.3f);
     model.Torus({0.75f, 1.85f, 0}, 0.3f, 0.07f, gold).Turn(90, 0, 0).Mirror();
     model.At();
-    ui::AddWorldText(checkpoint, "Finish", {0, kHeight + 1.3f, -0.5f}, "FINISH", 1.1f, kYellow);
 }
 
 }  // namespace content

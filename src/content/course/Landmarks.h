@@ -10,7 +10,9 @@ namespace content {
 /// The ring on the floor, an arrow that points the way on, and a numbered flag on the outside of the turn.
 void MarkCheckpoint(SceneObject& checkpoint, ModelBuilder& model, int index, float turn,
                     std::optional<Color> ring = {});
-/// A chequered arch with balloons, and a trophy.
+/// A chequered arch with balloons.
 void MarkFinish(SceneObject& checkpoint, ModelBuilder& model);
+/// Beyond the arch.
+void DrawTrophy(ModelBuilder& model);
 
 }  // namespace content

@@ -70,6 +70,7 @@ const Sample kSamples[] = {
     {"Sails", "sails"},
     {"Saws", "saws", R"("seconds": 1.5)"},
     {"Burners", "burners", R"("rest": 1.1)"},
+    {"Wasps", "wasps"},
     {"Pushers", "pushers"},
     {"JumpRope", "jumpRope"},
     {"FastJumpRope", "jumpRope", R"("speed": 2)"},

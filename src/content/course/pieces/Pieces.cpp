@@ -15,6 +15,7 @@ void RegisterPieces() {
     RegisterSweepers();
     RegisterMachines();
     RegisterFarmyard();
+    RegisterPondLife();
 }
 
 }  // namespace content

@@ -17,5 +17,6 @@ void RegisterHazards();
 void RegisterSweepers();
 void RegisterMachines();
 void RegisterFarmyard();
+void RegisterPondLife();
 
 }  // namespace content

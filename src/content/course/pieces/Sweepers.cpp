@@ -226,6 +226,42 @@ void Sails(Piece& piece) {
     });
 }
 
+/// Facing back along the course, at whoever comes.
+void DrawWasp(ModelBuilder& model) {
+    const auto stripes = [](Vec3 point, Vec3) { return Repeat(point.y + 0.1f, 0.5f) < 0.2f ? kInk : kDanger; };
+    model.Ellipsoid({0, 0, 0.15f}, {0.45f, 0.6f, 0.45f}, kDanger).Turn(90, 0, 0).Paint(stripes).Sides(16).Glow(0.4f);
+    model.Cone({0, 0, 0.7f}, 0.1f, 0.4f, kInk).Turn(90, 0, 0).Sides(5);
+    model.Ball({0, 0.12f, -0.45f}, 0.36f, kDanger).Sides(10).Glow(0.4f);
+    model.Ball({0.16f, 0.2f, -0.7f}, 0.14f, kWhite).Sides(8).Mirror();
+    model.Ball({0.15f, 0.19f, -0.81f}, 0.07f, kInk).Sides(6).Mirror();
+    model.Limb({0.04f, 0.3f, -0.8f}, {0.3f, 0.42f, -0.72f}, 0.035f, 0.035f, kInk).Sides(4).Mirror();
+    model.Ellipsoid({0.5f, 0.62f, 0.05f}, {0.5f, 0.05f, 0.24f}, kWhite)
+        .Turn(0, 0, 35)
+        .Sides(8)
+        .Glow(0.6f)
+        .Sway(0.15f)
+        .Mirror();
+}
+
+/// Wasps that patrol across the way.
+void Wasps(Piece& piece) {
+    constexpr float kRange = 3.4f, kRadius = 0.5f, kHeight = 0.7f;
+    const float seconds = piece.Size("seconds", 2.2f);
+    LayWalkway(piece, piece.Size("width", 3), [&](Vec3 at, int index) -> Threat {
+        SceneObject& wasp = AddKiller(piece, "Wasp", at + Vec3(-kRange, kHeight, 0));
+        ModelBuilder model;
+        DrawWasp(model);
+        Show(wasp, model);
+        wasp.Add<SphereCollider>(kRadius);
+        const Ref<Shuttle> patrol = Shuttle::AddTo(
+            wasp, {.move = kRight * 2.0f * kRange, .seconds = seconds, .lag = 0.3f * static_cast<float>(index)});
+        return [=](Vec3 feet, float ahead) {
+            return Distance(Flat(feet), Flat(at) + kRight * kRange * (2 * patrol->Along(ahead) - 1)) <
+                   kRadius + kBodyClearance;
+        };
+    });
+}
+
 }  // namespace
 
 SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
@@ -249,6 +285,7 @@ void LayWalkway(Piece& piece, float width, const SweeperMaker& make) {
 }
 
 void RegisterSweepers() {
+    PieceKind::Register("wasps", Wasps);
     PieceKind::Register("spinner", Spinner);
     PieceKind::Register("hammers", Hammers);
     PieceKind::Register("sails", Sails);

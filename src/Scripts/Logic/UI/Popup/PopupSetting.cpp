@@ -10,15 +10,15 @@ namespace {
 
 constexpr StoredInt kHasGoneHome{"MINIGAME_BACKHOME", 0};
 
-void GoHome() {
+}  // namespace
+
+void PopupSetting::GoHome() {
     if (kHasGoneHome.Get() == 0) {
         kHasGoneHome.Set(1);
         Zorvik::ZorvikSdk::ShowRating();
     }
     if (const Ref<SceneLoader> loader = SceneLoader::Instance()) loader->Load("Home");
 }
-
-}  // namespace
 
 void PopupSetting::OnCreate() {
     BasePopup::OnCreate();

@@ -7,6 +7,9 @@ namespace Game {
 /// Holds the settings' switches, and the way home.
 class PopupSetting final : public BasePopup {
 public:
+    /// The first time, it also asks for a rating.
+    static void GoHome();
+
     Ref<Button> btnHome;
 
 private:

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// "MiniGame_FrogJump".
+void BuildFrogScene();
+
+}  // namespace content
