@@ -12,7 +12,8 @@ if [ "${1:-}" = --sanitize ]; then
     shift
 fi
 
-install_packages $(all_packages)
+install_packages $(all_packages) $(node_packages)
+install_socket_server
 find src tools tests bench \( -name node_modules -prune \) -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 cmake -P cmake/CheckLayers.cmake

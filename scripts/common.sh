@@ -23,6 +23,19 @@ install_packages() {
 game_packages() { sed '/^# tests/,$d; /^#/d' "$root/scripts/packages.txt"; }
 all_packages() { sed '/^#/d' "$root/scripts/packages.txt"; }
 
+# Debian's Node.js is wanted only where no other is on the path.
+node_packages() {
+    command -v node >/dev/null || echo nodejs
+    command -v npm >/dev/null || echo npm
+}
+
+# Installs the socket channel's test peer when it is missing or older than its lock file.
+install_socket_server() {
+    local folder=$root/tests/sdk/socket-server
+    [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] ||
+        (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund >&2)
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1 werror=OFF

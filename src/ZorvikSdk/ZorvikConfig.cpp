@@ -15,6 +15,8 @@ constexpr std::pair<std::string_view, std::string ZorvikConfig::*> kTexts[] = {
     {"appToken", &ZorvikConfig::appToken},
     {"logServerHost", &ZorvikConfig::logServerHost},
     {"logServerCaFile", &ZorvikConfig::logServerCaFile},
+    {"socketServerAddress", &ZorvikConfig::socketServerAddress},
+    {"socketServerCaFile", &ZorvikConfig::socketServerCaFile},
     {"urlGameBase", &ZorvikConfig::urlGameBase},
     {"privacyUrlDrennic", &ZorvikConfig::privacyUrlDrennic},
     {"privacyUrlUlvane", &ZorvikConfig::privacyUrlUlvane},

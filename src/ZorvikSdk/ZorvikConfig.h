@@ -28,6 +28,8 @@ struct ZorvikConfig {
     int logServerPort = 8181;
     /// The certificates that the log server is checked against; empty means the system's.
     std::string logServerCaFile;
+    /// For a scene that carries the leaderboard channel. An empty address means the channel's own default.
+    std::string socketServerAddress, socketServerCaFile;
 
     // Common
     bool freeAds = false;

@@ -42,6 +42,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_Fish", fish::BuildScene);
     Scenes::Register("MiniGame_Goosed", BuildGooseScene);
     Scenes::Register("MiniGame_FrogJump", BuildFrogScene);
+    Scenes::Register("TestScene", BuildTestScene);
 }
 
 }  // namespace

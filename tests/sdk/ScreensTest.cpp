@@ -37,14 +37,6 @@ struct ScreensTest : SdkFixture {
         Launch();
         ASSERT_TRUE(app.RunUntil([] { return Scenes::Active().name == "Home"; }, 15));
     }
-    void Click(std::string_view name) {
-        const auto button = ui::FindPressable(name);
-        ASSERT_TRUE(button) << name;
-        for (const auto kind : {PointerInput::Kind::Down, PointerInput::Kind::Up}) {
-            Input::Post(PointerInput{kind, 0, button->point});
-            app.Frames();
-        }
-    }
     static bool Shows(const std::string& text) { return Value(ui::VisibleTexts(), Contains(text)); }
 
     std::vector<std::string> links;

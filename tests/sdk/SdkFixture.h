@@ -7,10 +7,12 @@
 #include "ZorvikSdk/ZorvikConfig.h"
 #include "ZorvikSdk/ZorvikLog.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/services/AdService.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Query.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApp.h"
 
@@ -61,6 +63,14 @@ struct SdkFixture : Test {
             records.push_back(record.dump());
         }
         return records;
+    }
+    void Click(std::string_view name) {
+        const auto button = ui::FindPressable(name);
+        ASSERT_TRUE(button) << name;
+        for (const auto kind : {PointerInput::Kind::Down, PointerInput::Kind::Up}) {
+            Input::Post(PointerInput{kind, 0, button->point});
+            app.Frames();
+        }
     }
     std::vector<std::string> TakeInfo() { return app.log.Take(engine::Log::Level::Info); }
 

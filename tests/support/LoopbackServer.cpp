@@ -6,44 +6,18 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include "ZorvikSdk/ZorvikConfig.h"
 #include "engine/core/App.h"
 #include "engine/net/Http.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "support/Certificate.h"
 
 namespace support {
 namespace {
 
 using namespace std::chrono_literals;
-using PrivateKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 
 constexpr const char* kHost = "127.0.0.1";
-
-Certificate SelfSigned(EVP_PKEY* key, const std::string& pemFile) {
-    constexpr long kDay = 24 * 3600;
-    Certificate certificate(X509_new(), X509_free);
-    X509* x509 = certificate.get();
-    X509_set_version(x509, X509_VERSION_3);
-    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x509), -kDay);
-    X509_gmtime_adj(X509_getm_notAfter(x509), kDay);
-    X509_set_pubkey(x509, key);
-    X509_NAME* name = X509_get_subject_name(x509);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
-    X509_set_issuer_name(x509, name);
-    X509_EXTENSION* hosts = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
-    X509_add_ext(x509, hosts, -1);
-    X509_EXTENSION_free(hosts);
-    X509_sign(x509, key, EVP_sha256());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), x509);
-    return certificate;
-}
 
 }  // namespace
 
@@ -57,11 +31,8 @@ struct LoopbackServer::State {
         response.set_content(answer.body, "application/json");
     }
 
-    engine::TemporaryFolder folder;
-    std::string caFile = folder.path / "certificate.pem";
-    PrivateKey key{EVP_EC_gen("P-256"), EVP_PKEY_free};
-    Certificate certificate = SelfSigned(key.get(), caFile);
-    httplib::SSLServer server{certificate.get(), key.get()};
+    Certificate certificate;
+    httplib::SSLServer server{certificate.file.c_str(), certificate.keyFile.c_str()};
     int port = 0;
     std::thread thread;
 
@@ -107,7 +78,7 @@ std::string LoopbackServer::Url() const {
 }
 
 std::string LoopbackServer::CaFile() const {
-    return _state->caFile;
+    return _state->certificate.file;
 }
 
 void LoopbackServer::SetHandler(Handler handler) {

@@ -10,5 +10,7 @@ inline constexpr const char* kSdkScreens = "Sdk/Screens";
 /// Registers the house adverts, the studios' logos and the SDK's screens.
 void RegisterSdkContent();
 void BuildSplashScene();
+/// The SDK's developer harness, with the leaderboard channel. It starts the SDK when nothing has yet.
+void BuildTestScene();
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "engine/net/ForeignJson.h"
 
 #include <limits>
+#include <utility>
 
 namespace engine::ForeignJson {
 namespace {
@@ -56,6 +57,11 @@ bool Convert(const nlohmann::json& value, bool& field) {
 
 bool Convert(const nlohmann::json& value, int& field) {
     return Assign(value.is_number_integer() && IsNumberWithin<int>(value), value, field);
+}
+
+bool Convert(const nlohmann::json& value, int64_t& field) {
+    const bool tooLarge = value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>());
+    return Assign(value.is_number_integer() && !tooLarge, value, field);
 }
 
 bool Convert(const nlohmann::json& value, float& field) {

@@ -21,6 +21,7 @@ std::string Write(const nlohmann::ordered_json& json);
 // Each reads `value` into `field`; false, leaving it alone, when the type is wrong or the number does not fit.
 bool Convert(const nlohmann::json& value, bool& field);
 bool Convert(const nlohmann::json& value, int& field);
+bool Convert(const nlohmann::json& value, int64_t& field);
 bool Convert(const nlohmann::json& value, float& field);
 bool Convert(const nlohmann::json& value, double& field);
 bool Convert(const nlohmann::json& value, std::string& field);

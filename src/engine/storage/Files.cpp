@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/App.h"
@@ -19,8 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteAndFlush(const fs::path& path, std::string_view content) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wbe"), std::fclose);
+void WriteAndFlush(const fs::path& path, std::string_view content, Readers readers) {
+    // A new file, so that it has the right permissions before it has any content.
+    unlink(path.c_str());
+    const mode_t mode = readers == Readers::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
     const bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
@@ -46,12 +51,12 @@ std::optional<std::string> Read(const fs::path& path) {
     return std::move(content).str();
 }
 
-void WriteAtomically(const fs::path& path, std::string_view content) {
+void WriteAtomically(const fs::path& path, std::string_view content, Readers readers) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = fs::path(path) += ".tmp";
     fs::create_directories(folder);
     try {
-        WriteAndFlush(draft, content);
+        WriteAndFlush(draft, content, readers);
         fs::rename(draft, path);
     } catch (...) {
         unlink(draft.c_str());

@@ -1,0 +1,80 @@
+#include "engine/net/WebSocket.h"
+
+#include <charconv>
+#include <future>
+
+#include "engine/core/Global.h"
+#include "engine/net/WebSocketWorker.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPlainPort = 80;
+constexpr int kSecurePort = 443;
+
+/// Keeps the connections' threads, so that dropping a connection does not wait for its thread to wind up.
+class Threads {
+public:
+    void Start(std::function<void()> work) {
+        std::erase_if(_running, [](const std::future<void>& thread) {
+            return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        _running.push_back(std::async(std::launch::async, std::move(work)));
+    }
+
+private:
+    std::vector<std::future<void>> _running;
+};
+
+bool ReadPort(std::string_view text, int& port) {
+    uint16_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    port = number;
+    return error == std::errc() && end == text.data() + text.size() && number != 0;
+}
+
+}  // namespace
+
+std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
+    constexpr std::string_view kAfterScheme = "://";
+    const size_t schemeEnd = url.find(kAfterScheme);
+    const bool printable = std::ranges::all_of(url, [](char c) { return c > ' ' && c <= '~' && c != '#'; });
+    if (schemeEnd == std::string_view::npos || !printable) return {};
+
+    WebSocketAddress address;
+    const std::string_view scheme = url.substr(0, schemeEnd);
+    address.secure = scheme == "wss" || scheme == "https";
+    if (!address.secure && scheme != "ws" && scheme != "http") return {};
+    url.remove_prefix(schemeEnd + kAfterScheme.size());
+
+    const std::string_view authority = url.substr(0, url.find_first_of("/?"));
+    const size_t colon = authority.find(':');
+    address.host = authority.substr(0, colon);
+    if (address.host.empty() || address.host.find_first_of("@[") != std::string::npos) return {};
+    address.port = address.secure ? kSecurePort : kPlainPort;
+    if (colon != std::string_view::npos && !ReadPort(authority.substr(colon + 1), address.port)) return {};
+
+    address.target = url.substr(authority.size());
+    if (!address.target.starts_with('/')) address.target.insert(0, "/");
+    return address;
+}
+
+WebSocket::WebSocket(WebSocketAddress address, std::string caFile) : _mailbox(std::make_shared<WebSocketMailbox>()) {
+    Global<Threads>().Start([mailbox = _mailbox, address = std::move(address), caFile = std::move(caFile)] {
+        RunWebSocket(address, caFile, *mailbox);
+    });
+}
+
+WebSocket::~WebSocket() {
+    _mailbox->Stop();
+}
+
+void WebSocket::Send(std::string text) {
+    _mailbox->Send(std::move(text));
+}
+
+std::vector<WebSocket::Notice> WebSocket::TakeNotices() {
+    return _mailbox->TakeNotices();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/net/SocketPacket.h"
+#include "engine/net/WebSocket.h"
+
+namespace engine {
+namespace {
+
+using Type = SocketPacket::Type;
+
+const struct {
+    std::string message;
+    Type type;
+    std::string text;
+    std::string arguments = "[]";
+} kPackets[] = {
+    {R"(0{"sid":"a","pingInterval":25000,"pingTimeout":5000})", Type::Open},
+    {"1", Type::Close},
+    {"2", Type::Ping},
+    {"6", Type::Ignored},
+    {R"(40{"sid":"b"})", Type::Connect, "b"},
+    {R"(42["rank"])", Type::Event, "rank"},
+    {R"(42/,17["rank",{"a":[1]},"b"])", Type::Event, "rank", R"([{"a":[1]},"b"])"},
+    {"4317[]", Type::Ignored},
+    {R"(44{"message":"no"})", Type::Error, "no"},
+};
+
+TEST(SocketPacketTest, ReadsEachKindAndRefusesWhatIsMalformed) {
+    for (const auto& expected : kPackets) {
+        const SocketPacket packet = SocketPacket::Parse(expected.message);
+        EXPECT_EQ(packet.type, expected.type) << expected.message;
+        EXPECT_EQ(packet.text, expected.text);
+        EXPECT_EQ(nlohmann::json(packet.arguments).dump(), expected.arguments);
+    }
+    EXPECT_DOUBLE_EQ(SocketPacket::Parse(kPackets[0].message).silenceLimit, 30);
+
+    const std::string deep = "42[\"a\"," + std::string(100'000, '[') + std::string(100'001, ']');
+    for (const char* message : {"", "4", "7", "47", "0", "0{}", "40[]", "42", "4212", "42[]", "42[1]", "42{}",
+                                R"(42/chat,["a"])", R"(451-["a",{"_placeholder":true,"num":0}])", deep.c_str()}) {
+        EXPECT_THROW(SocketPacket::Parse(message), ForeignJson::Error) << message;
+    }
+}
+
+TEST(SocketPacketTest, MutatedMessagesAreReadOrRefusedButRaiseNothingElse) {
+    constexpr std::string_view kSyntax = "0123456789[]{}\",:/-\\e.";
+    RandomGenerator random(1);
+    const auto below = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
+    int read = 0;
+    for (int round = 0; round < 20'000; ++round) {
+        std::string message = kPackets[below(std::size(kPackets))].message;
+        for (size_t edits = 1 + below(3); edits > 0; --edits) {
+            const char c = below(4) == 0 ? static_cast<char>(below(256)) : kSyntax[below(kSyntax.size())];
+            message.replace(below(message.size() + 1), below(3), below(3), c);
+        }
+        try {
+            SocketPacket::Parse(message);
+            ++read;
+        } catch (const ForeignJson::Error&) {
+        }
+    }
+    EXPECT_GT(read, 1000);
+}
+
+TEST(WebSocketAddressTest, ReadsAddressesAndRefusesWhatCouldBreakTheRequest) {
+    const auto parts = [](const char* url) {
+        const WebSocketAddress address = WebSocketAddress::Parse(url).value();
+        return fmt::format("{} {} {} {}", address.secure, address.host, address.port, address.target);
+    };
+    EXPECT_EQ(parts("http://localhost:8888/socket.io/"), "false localhost 8888 /socket.io/");
+    EXPECT_EQ(parts("wss://a.example?b=c:d"), "true a.example 443 /?b=c:d");
+    for (const char* url : {"", "localhost", "ftp://a", "ws://", "ws://a:", "ws://a:0", "ws://a:65536", "ws://a:1x",
+                            "ws://me@a", "ws://a/b c", "ws://a/\r\nHost:b"}) {
+        EXPECT_FALSE(WebSocketAddress::Parse(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace engine
