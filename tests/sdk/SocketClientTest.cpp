@@ -156,9 +156,8 @@ TEST_F(SocketClientTest, QuitsWhileTheServerTakesNothing) {
     Open(server.Address());
     server.Freeze();
     for (int i = 0; i < 15; ++i) client->Emit("bulk", std::string(1'000'000, 'x'));
-    std::optional<WebSocket> unanswered(std::in_place, *WebSocketAddress::Parse(server.Address()), "");
+    const WebSocket unanswered(*WebSocketAddress::Parse(server.Address()), "");
     ExpectNoNews();
-    unanswered.reset();
     client.reset();
     app.Quit();
 }

@@ -68,14 +68,14 @@ SceneObject& AddHarness(SceneObject& canvas) {
     test.btnTestShowRewarded = show.Add("btnTestShowRewarded", Icon::Gift, "Rewarded");
     test.btnShowRate = show.Add("btnShowRate", Icon::Star, "Rating");
 
-    Column purchases(harness, 0, "Log a purchase", palette::kOrange);
-    test.btnTestAPI1 = purchases.Add("btnTestAPI1", Icon::Check, "Full receipt");
-    test.btnTestAPI2 = purchases.Add("btnTestAPI2", Icon::Bolt, "Short receipt");
-    test.btnTestAPI3 = purchases.Add("btnTestAPI3", Icon::Close, "No receipt");
+    Column purchases(harness, 0, "Send receipt", palette::kOrange);
+    test.btnTestAPI1 = purchases.Add("btnTestAPI1", Icon::Check, "Full");
+    test.btnTestAPI2 = purchases.Add("btnTestAPI2", Icon::Bolt, "Short");
+    test.btnTestAPI3 = purchases.Add("btnTestAPI3", Icon::Close, "Empty");
 
     Column collapsible(harness, 1, "Not wired up", palette::kBlue);
-    test.btnTestShowCollap = collapsible.Add("btnTestShowCollap", Icon::ArrowUp, "Expand banner");
-    test.btnTestHideCollap = collapsible.Add("btnTestHideCollap", Icon::ArrowDown, "Fold banner");
+    test.btnTestShowCollap = collapsible.Add("btnTestShowCollap", Icon::ArrowUp, "Expand");
+    test.btnTestHideCollap = collapsible.Add("btnTestHideCollap", Icon::ArrowDown, "Collapse");
     test.inputSize = collapsible.AddField("inputSize", "Size");
     return harness;
 }

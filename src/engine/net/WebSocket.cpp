@@ -15,15 +15,26 @@ constexpr int kSecurePort = 443;
 /// Keeps the connections' threads, so that dropping a connection does not wait for its thread to wind up.
 class Threads {
 public:
-    void Start(std::function<void()> work) {
-        std::erase_if(_running, [](const std::future<void>& thread) {
-            return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    ~Threads() {
+        for (const Thread& thread : _running) thread.mailbox->Stop();
+    }
+
+    void Start(WebSocketAddress address, std::string caFile, const std::shared_ptr<WebSocketMailbox>& mailbox) {
+        std::erase_if(_running, [](const Thread& thread) {
+            return thread.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        _running.push_back(std::async(std::launch::async, std::move(work)));
+        _running.push_back({mailbox, std::async(std::launch::async, RunWebSocket, std::move(address), std::move(caFile),
+                                                std::ref(*mailbox))});
     }
 
 private:
-    std::vector<std::future<void>> _running;
+    struct Thread {
+        std::shared_ptr<WebSocketMailbox> mailbox;
+        /// Joins the thread when destroyed, so it comes last.
+        std::future<void> done;
+    };
+
+    std::vector<Thread> _running;
 };
 
 bool ReadPort(std::string_view text, int& port) {
@@ -60,9 +71,7 @@ std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
 }
 
 WebSocket::WebSocket(WebSocketAddress address, std::string caFile) : _mailbox(std::make_shared<WebSocketMailbox>()) {
-    Global<Threads>().Start([mailbox = _mailbox, address = std::move(address), caFile = std::move(caFile)] {
-        RunWebSocket(address, caFile, *mailbox);
-    });
+    Global<Threads>().Start(std::move(address), std::move(caFile), _mailbox);
 }
 
 WebSocket::~WebSocket() {
