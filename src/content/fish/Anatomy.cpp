@@ -138,11 +138,14 @@ private:
         const Vec3 radii = _body.radii;
         const bool toothed = Has(kTeeth);
         const float width = toothed ? 0.74f : 0.5f;
-        _model.On(kBody).Spot(trunk, {0, -0.3f, 1}, {toothed ? 44 : 26, toothed ? 21 : 15}, kThroat);
+        _model.On(kBody).Spot(trunk, {0, toothed ? -0.3f : -0.42f, 1}, toothed ? Vec2(44, 21) : Vec2(36, 11), kThroat);
         const Oval jaw{_body.centre + Vec3(0, -0.56f, 0.56f) * radii, Vec3(width, 0.3f, 0.43f) * radii};
         _fish.pivots.jaw = jaw.centre - kForward * jaw.radii.z;
         _model.On(kJaw).Ellipsoid(jaw.centre, jaw.radii, _belly).Sides(10);
-        if (!toothed) return;
+        if (!toothed) {
+            AddCheeks(_model, trunk, {1, -0.3f, 0.85f}, 9);
+            return;
+        }
         const float size = radii.y * 0.3f;
         for (const float yaw : {12.0f, 36.0f, 60.0f}) {
             _model.On(kJaw).Cone(jaw.At(yaw, 20), size * 0.36f, size, kWhite).Sides(4).Glow(0.5f).Mirror();

@@ -126,11 +126,11 @@ void AddAuras(Game::FishManager& manager, SceneObject& auras) {
     ModelBuilder shell;
     shell.Ball(kZero, 0.68f, kWhite).Sides(20);
     manager.vfx_Sheild->Add<MeshRenderer>(shell.Build(),
-                                          Material::Make({.color = kMint.WithAlpha(0.3f), .gloss = 1, .rim = 1}));
+                                          Material::Make({.color = kMint.WithAlpha(0.2f), .gloss = 1, .rim = 1}));
 
     manager.vfx_DoubleXp = AddSwitchedOff(auras, "DoubleXp");
     ModelBuilder halo;
-    halo.Star(kForward * 0.55f, 0.08f, kYellow).Glow().Around(6);
+    halo.Star(kForward * 0.6f, 0.1f, kYellow).Glow().Around(6);
     AddPart(*manager.vfx_DoubleXp, "Stars", halo).Add<Flourish>().spin = {0, 120, 0};
 
     manager.vfx_SpeedUp = AddSwitchedOff(auras, "SpeedUp");
@@ -182,7 +182,7 @@ std::vector<Ref<Transform>> AddEffects(Game::FishManager& manager, Game::FishCha
     SceneObject& auras = player.object.AddChild("Auras");
     AddAuras(manager, auras);
     player.movement->fx_bubble = AddSwitchedOff(auras, "Wake");
-    player.movement->fx_bubble->Add<ParticleSystem>(Bubbles(50, 0.13f, 0.5f));
+    player.movement->fx_bubble->Add<ParticleSystem>(Bubbles(28, 0.08f, 0.4f));
     auras.AddChild("Breath", kForward * 0.4f).Add<ParticleSystem>(Bubbles(2.5f, 0.07f, 1.2f));
     return {auras.transform, manager.fishBite->transform, manager.breakMeat->transform, manager.vfx_uplv->transform};
 }

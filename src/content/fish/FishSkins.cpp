@@ -79,7 +79,7 @@ void RegisterSkins() {
             name, [level] { return Rig(Design(SpeciesOf(level)), MakeSwimming(SpeciesOf(level), LengthOf(level))); });
         Resources::Register<Template>(name, [skin] { return skin; });
         Resources::Register<Sprite>(
-            name, [skin] { return MakeThumbnail(skin, {.size = kPictureSize, .yaw = 62, .pitch = 8}); });
+            name, [skin] { return MakeThumbnail(skin, {.size = kPictureSize, .yaw = 62, .pitch = 17}); });
     }
 }
 

@@ -14,7 +14,7 @@ constexpr float kPerMetre = 0.9f;
 /// How far above the fish the camera looks, for each metre of its distance.
 constexpr float kLift = 0.17f;
 constexpr float kZoomSharpness = 3;
-constexpr float kFarClip = 125;
+constexpr float kFarClip = 100;
 
 class Framing final : public Component {
 public:

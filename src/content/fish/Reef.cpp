@@ -64,12 +64,14 @@ private:
         auto& renderer = plant.Add<MeshRenderer>(model.Build());
         renderer.farMesh = model.Build(ModelBuilder::kFarDetail);
         renderer.farDistance = 20;
+        // Nobody looks at the sand by the rim, where the tallest things stand.
+        renderer.castShadows = Length(Flat(position)) < kReefRadius;
         return plant;
     }
 
     /// Evenly but irregularly over the sand, as seeds lie in a sunflower.
     void PlantBeds() {
-        constexpr int kBeds = 160;
+        constexpr int kBeds = 140;
         constexpr float kGoldenAngle = 137.5f;
         for (int i = 0; i < kBeds; ++i) {
             const auto n = static_cast<float>(i);

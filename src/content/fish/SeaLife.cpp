@@ -102,15 +102,15 @@ void Coral(ModelBuilder& model, RandomGenerator& random, Vec3 foot, float size, 
 }
 
 /// A wavy ribbon that sways.
-void Weed(ModelBuilder& model, RandomGenerator& random, Vec3 foot, float height) {
-    const int joints = 3 + static_cast<int>(height * 0.8f);
+Shape& Weed(ModelBuilder& model, RandomGenerator& random, Vec3 foot, float height) {
+    const int joints = 3 + static_cast<int>(height * 0.6f);
     const float width = 0.11f + 0.035f * height;
     std::vector<Vec3> points;
     for (int i = 0; i <= joints; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(joints);
         points.push_back(foot + Vec3(width * std::sin(1.3f * static_cast<float>(i)), t * height - 0.4f, 0));
     }
-    model.Tube(points, width, 0.4f * width, kWeedRoot)
+    return model.Tube(points, width, 0.4f * width, kWeedRoot)
         .Gradient(kWeedTip)
         .Scale({1, 1, 0.3f})
         .Turn(0, random.Range(-50.0f, 50.0f), random.Range(-9.0f, 9.0f))
@@ -126,24 +126,28 @@ Vec3 Scatter(RandomGenerator& random, float radius) {
 }  // namespace
 
 void CoralBed(ModelBuilder& model, RandomGenerator& random) {
-    constexpr int kCorals = 3;
+    constexpr int kCorals = 2;
     Stone(model, random, kDown * 0.2f, {1.7f, 0.9f, 1.4f});
     Coral(model, random, kUp * 0.5f, random.Range(1.2f, 1.7f));
     for (int i = 0; i < kCorals; ++i) {
-        const float bearing = 120 * static_cast<float>(i) + random.Range(0.0f, 50.0f);
-        Coral(model, random, Polar(bearing, 1.7f, -0.25f), random.Range(0.9f, 1.5f), 10);
+        const float bearing = 170 * static_cast<float>(i) + random.Range(0.0f, 50.0f);
+        Coral(model, random, Polar(bearing, 1.7f, -0.25f), random.Range(1.1f, 1.7f), 10);
     }
-    const Vec3 tuft = Polar(85, 2.3f);
-    for (int i = 0; i < 2; ++i) Weed(model, random, tuft + Scatter(random, 0.5f), random.Range(2.0f, 3.8f));
+    const Vec3 tuft = Polar(110, 2.1f);
+    Weed(model, random, tuft, random.Range(2.4f, 3.8f));
+    Weed(model, random, tuft + Scatter(random, 0.5f), 2).Fine();
 }
 
 void Meadow(ModelBuilder& model, RandomGenerator& random) {
-    for (int i = 0; i < 7; ++i) Weed(model, random, Scatter(random, 1.8f), random.Range(1.2f, 2.4f));
+    for (int i = 0; i < 3; ++i) {
+        Weed(model, random, Scatter(random, 1.8f), random.Range(1.8f, 2.4f));
+        Weed(model, random, Scatter(random, 1.8f), random.Range(1.0f, 1.6f)).Fine();
+    }
     model.Star({2.3f, 0, 0.4f}, 0.6f, CoralColor(random)).Turn(90, 0, 0);
     model.At({-2.2f, -0.05f, -0.5f});
-    model.Ellipsoid(kZero, {0.55f, 0.16f, 0.5f}, kBlush).Sides(8);
-    model.Ellipsoid({0, 0.38f, -0.28f}, {0.55f, 0.1f, 0.5f}, Pale(kViolet)).Turn(-55, 0, 0).Sides(8);
-    model.Ball({0, 0.26f, 0.08f}, 0.17f, kWhite).Glow(0.8f).Sides(8);
+    model.Ellipsoid(kZero, {0.55f, 0.16f, 0.5f}, kBlush).Sides(8).Fine();
+    model.Ellipsoid({0, 0.38f, -0.28f}, {0.55f, 0.1f, 0.5f}, Pale(kViolet)).Turn(-55, 0, 0).Sides(8).Fine();
+    model.Ball({0, 0.26f, 0.08f}, 0.17f, kWhite).Glow(0.8f).Sides(8).Fine();
 }
 
 void KelpStand(ModelBuilder& model, RandomGenerator& random) {

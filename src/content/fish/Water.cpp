@@ -21,12 +21,12 @@ constexpr Atmosphere kUnderwater{.skyTop = Color::Hex(0x7FE8FF),
                                  .ambientSky = Color::Hex(0xB8CFE8),
                                  .ambientGround = Color::Hex(0x9AA8C4),
                                  .fogColor = kHaze,
-                                 .fogDensity = 0.018f};
+                                 .fogDensity = 0.019f};
 
 /// A level sheet that reaches into the haze on all sides; `shape` sets the height and colour of each vertex.
 std::shared_ptr<Mesh> Sheet(void (*shape)(Vertex& vertex)) {
-    constexpr uint32_t kRings = 24;
-    constexpr uint32_t kSpokes = 56;
+    constexpr uint32_t kRings = 22;
+    constexpr uint32_t kSpokes = 48;
     auto mesh = std::make_shared<Mesh>();
     for (uint32_t ring = 0; ring <= kRings; ++ring) {
         const float t = static_cast<float>(ring) / kRings;

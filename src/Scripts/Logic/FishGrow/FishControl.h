@@ -20,6 +20,8 @@ public:
     void UISkill_EventUp() { _inputSkillDown = false; }
     void Character_EventDie() { _input.Reset(); }
 
+    /// The vertical drag, in inches, that the camera has yet to take.
+    [[nodiscard]] float inputLookY() const { return _look.Pending().y; }
     /// What the fish was last given.
     [[nodiscard]] const CharacterKCInputPlayer& LastInput() const { return _input; }
 

@@ -16,6 +16,7 @@ public:
     }
     /// The drag in inches times `sensitivity`, once; zero until the next.
     Vec3 Take(float sensitivity) { return {std::exchange(_inches, Vec2(0)) * sensitivity, 0}; }
+    [[nodiscard]] Vec2 Pending() const { return _inches; }
 
 private:
     Vec2 _inches{0};
