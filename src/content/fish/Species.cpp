@@ -10,7 +10,7 @@ constexpr float kLargest = 6.0f;
 
 // clang-format off
 constexpr std::array<Species, Game::FishCharacterSkin::kLastIndex> kSpecies{{
-    {0xFFD23F, 0xFFF6E3, 0xFF8F3B, 0xFFFFFF, {0.16f, 0.19f}, Tail::Fork,   Crest::Round},                                    // minnow
+    {0xFF6F91, 0xFFF6E3, 0xFFD23F, 0xFFFFFF, {0.16f, 0.19f}, Tail::Fork,   Crest::Round},                                    // minnow
     {0x3FE0C0, 0xEFFFF6, 0xFF6FB5, 0xFFD23F, {0.16f, 0.18f}, Tail::Veil,   Crest::Round,  kDots},                            // guppy
     {0xFF9420, 0xFFE08A, 0xFFE9C4, 0xFFFFFF, {0.21f, 0.24f}, Tail::Veil,   Crest::Sail,   kWideFins},                        // goldfish
     {0xFF7A2B, 0xFFA552, 0x3A2A45, 0xFFFFFF, {0.17f, 0.22f}, Tail::Fan,    Crest::Round,  kBands},                           // clownfish
