@@ -46,10 +46,12 @@ Task MonkeyPilot::Swing(const Step& step) {
 }
 
 Task MonkeyPilot::ClimbWall(const Step& step) {
-    constexpr float kNearEnough = 0.2f, kBrakingDistance = 0.4f;
+    constexpr float kNearEnough = 0.2f, kBrakingDistance = 0.4f, kSureHeight = 0.5f;
     const Transform& wall = *step.aim;
     const auto isClimbing = [] { return Body().controller->stateCurrent() == Movement::WallClimb; };
-    for (const Patience patience(3); patience.Lasts() && !isClimbing(); co_await NextFrame()) {
+    // A grip just above the floor is lost again at once.
+    const auto hasGrip = [&] { return isClimbing() && Feet().y > wall.Position().y + kSureHeight; };
+    for (const Patience patience(3); patience.Lasts() && !hasGrip(); co_await NextFrame()) {
         if (IsGrounded() && NeedsJump(wall.Forward(), 1)) Jump();
         Push(_hands, wall.Forward());
     }

@@ -15,6 +15,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/temple/Halls.h"
 #include "content/temple/Temple.h"
+#include "content/temple/Torchlight.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 
@@ -50,6 +51,7 @@ void LayRooms() {
         map.Checkpoints.emplace_back(AddCheckpoint(stage, i == course.stages.size()));
     }
     course.Finish();
+    temple::BakeTorchlight(course.root);
     for (const Ref<Monkey_Room>& room : map.Rooms) room->ActiveRoom(false);
 }
 
@@ -63,11 +65,11 @@ Light& AddDusk() {
                                     .sunGlow = 0,
                                     .dapple = 0.7f,
                                     .dappleSize = 3,
-                                    .ambientSky = Color::Hex(0x7078A8),
-                                    .ambientGround = Color::Hex(0x3A4468),
+                                    .ambientSky = Color::Hex(0x9C9CBC),
+                                    .ambientGround = Color::Hex(0x6A6484),
                                     .fogColor = kBlack});
     Light& sun = sky.Add<Light>();
-    sun.color = Color::Hex(0xFFD9A0);
+    sun.color = Color::Hex(0xE0B880);
     return sun;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/effects/Effects.h"
 #include "content/temple/Ornaments.h"
+#include "content/temple/Torchlight.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/StaticMerge.h"
@@ -19,15 +20,16 @@ constexpr float kGateDistance = CourseBuilder::kCheckpointRadius + 1.2f;
 constexpr Vec2 kDoorway(7, 6.2f);
 /// How far the walls reach below and above the way.
 constexpr float kPit = 9, kHeadroom = 11;
+/// Walls are darker than what can be stood on.
+constexpr float kWallShade = 0.8f;
 constexpr float kVaultLength = 12;
-constexpr float kTorchRange = 11;
 
 /// Works in the space of its stage's checkpoint, with the course running along +z.
 class Hall {
 public:
     Hall(const CourseBuilder& course, size_t index)
         : _root(course.stages[index].root.AddChild("Hall")),
-          _stone(course.stages[index].json.Get("stone", kStone)),
+          _stone(course.stages[index].json.Get("stone", kStone).Shaded(kWallShade)),
           _glow(course.stages[index].json.Get("glow", kMint)),
           _random(index) {
         const Stage& stage = course.stages[index];
@@ -98,8 +100,9 @@ public:
             Crystals(model, kUp * 0.4f, Theme::Accent(_random.Range(1, 5)));
         }
         Show(floor, model);
-        AddFire(floor, {0, 4.6f, 1}, 14);
-        Template::Named(effects::kConfetti).Instantiate(floor.AddChild("Confetti", {0, 2, -4}));
+        for (const float side : {-1.0f, 1.0f}) {
+            Template::Named(effects::kConfetti).Instantiate(floor.AddChild("Confetti", {side * 3, 0.5f, -4}));
+        }
     }
 
 private:
@@ -126,7 +129,7 @@ private:
         MeshRenderer& renderer = wall.Add<MeshRenderer>(masonry(true));
         renderer.farMesh = masonry(false);
         renderer.farDistance = 30;
-        renderer.castShadows = false;
+        renderer.castShadows = renderer.receiveShadows = false;
         return wall;
     }
 
@@ -154,11 +157,12 @@ private:
             constexpr Vec3 kTorch(0, 2.7f, -1.3f);
             model.Limb({0, 1.2f, 0}, kTorch + kDown * 0.4f, 0.12f, 0.1f, kEarth.Shaded(0.6f)).Sides(5);
             FireBowl(model, kTorch);
-            AddFire(bay, kTorch, kTorchRange);
+            AddFire(bay, kTorch);
         } else {
             MonkeyHead(model.At({0, 2.8f, -0.05f}), _stone, _glow);
         }
-        Show(bay, model).castShadows = false;
+        MeshRenderer& renderer = Show(bay, model);
+        renderer.castShadows = renderer.receiveShadows = false;
     }
 
     void AddGateFrame() {
@@ -178,7 +182,7 @@ private:
             const Vec3 rim(side * (jamb.x + 1.5f), 1.9f, -1.5f);
             model.Cylinder(rim + kDown * (kPit + 0.4f), 0.22f, kPit, kBlack).Gradient(kStone).Sides(6);
             FireBowl(model, rim);
-            AddFire(gate, rim, side < 0 ? kTorchRange : 0);
+            AddFire(gate, rim);
         }
         MonkeyHead(model.At({0, kDoorway.y + 0.6f, -0.85f}), kGold, _glow, 0.25f);
         Show(gate, model);

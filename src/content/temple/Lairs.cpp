@@ -13,7 +13,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/DropShadow.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Template.h"
 
 namespace content {
@@ -65,10 +64,6 @@ Game::EnemyAI& AddGuardian(Piece& piece, Vec3 home, NavMesh& mesh) {
     guardian.Add<NavAgent>().mesh = mesh;
     guardian.Add<Game::CharacterAnimator>();
     guardian.Add<DropShadow>();
-    Light& glare = guardian.AddChild("Glare", {0, 2, 1.4f}).Add<Light>(LightType::Point);
-    glare.color = Color::Hex(0xFF6A4A);
-    glare.intensity = 1.3f;
-    glare.range = 6;
 
     auto& cues = guardian.Add<GuardianCues>();
     cues.model = guardian.AddChild("Rocker").transform;

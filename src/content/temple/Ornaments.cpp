@@ -1,9 +1,6 @@
 #include "content/temple/Ornaments.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
 #include "framework/core/ExtensionsGameObject.h"
 
@@ -11,20 +8,6 @@ namespace content::temple {
 namespace {
 
 using namespace palette;
-
-class Flicker final : public Component {
-public:
-    explicit Flicker(Light& light) : _light(light), _steady(light.intensity) {}
-
-private:
-    void OnUpdate() override {
-        const float time = Time::SinceSceneLoad() + transform.Position().x;
-        _light->intensity = _steady * (1 + 0.07f * std::sin(9 * time) + 0.05f * std::sin(14.3f * time));
-    }
-
-    Ref<Light> _light;
-    float _steady;
-};
 
 /// Hides its children before the camera runs into them.
 class ShyOfCamera final : public Component {
@@ -132,26 +115,6 @@ void FireBowl(ModelBuilder& model, Vec3 rim) {
         .Sides(7)
         .Glow()
         .Sway(0.1f);
-}
-
-void AddFire(SceneObject& parent, Vec3 rim, float range) {
-    SceneObject& fire = parent.AddChild("Fire", rim + kUp * 0.35f);
-    fire.Add<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Glow,
-                                              .additive = true,
-                                              .rate = 9,
-                                              .loop = true,
-                                              .lifetime = {0.5f, 0.8f},
-                                              .speed = {0.5f, 1.3f},
-                                              .size = {0.7f, 1.5f},
-                                              .colors = {kOrange.Shaded(0.6f), Color::Hex(0x993F10)},
-                                              .spread = {0, 20},
-                                              .radius = 0.1f});
-    if (range <= 0) return;
-    Light& light = fire.Add<Light>(LightType::Point);
-    light.color = Color::Hex(0xFFA850);
-    light.intensity = 1.25f;
-    light.range = range;
-    fire.Add<Flicker>(light);
 }
 
 void AddHint(SceneObject& parent, Vec3 position, std::string text) {

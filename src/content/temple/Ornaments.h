@@ -28,8 +28,6 @@ void Crystals(ModelBuilder& model, Vec3 base, Color color);
 /// A burning bowl whose rim is at `rim`.
 void FireBowl(ModelBuilder& model, Vec3 rim);
 
-/// The flames and halo over a `FireBowl`; with a positive `range` also its flickering light.
-void AddFire(SceneObject& parent, Vec3 rim, float range);
 /// Words that stand in the air, for a first-time player.
 void AddHint(SceneObject& parent, Vec3 position, std::string text);
 

@@ -11,7 +11,7 @@ constexpr float kColumnDepth = 9;
 constexpr Color kDeep = Color::Hex(0x14121F);
 constexpr Color kPaving = Color::Hex(0xE2CFA2);
 constexpr Color kJade = Color::Hex(0x45C2A0);
-constexpr float kFloorGlow = 0.14f;
+constexpr float kFloorGlow = 0.25f;
 
 void Column(ModelBuilder& model, Vec3 top, float radius) {
     model.Cylinder(top + kDown * kColumnDepth, radius, kColumnDepth, kDeep).Gradient(kStone.Shaded(0.8f)).Sides(8);

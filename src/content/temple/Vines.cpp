@@ -130,9 +130,10 @@ Transform& AddSwayingVine(Piece& piece, Vec3 anchor, float degrees) {
     hinge.useMotor = true;
     hinge.motor.force = 1000;
     auto& loop = rest.Add<Game::RopeLoopAnimation>();
+    loop.swingSpeed = 1.4f;
     loop.maxAngle = degrees;
     loop.maxVelocity = degrees * loop.swingSpeed;
-    return AddTrigger(rest, kDown * (kSwingRadius + 0.3f), {3, kSwingRadius + 0.3f, 0.8f}).transform;
+    return AddTrigger(rest, kDown * (kSwingRadius + 0.3f), {3, kSwingRadius + 0.3f, 1.2f}).transform;
 }
 
 /// A chasm with ropes over it. The first is hooked to the ledge or, with "sway", swings to and fro by itself.
@@ -143,7 +144,7 @@ void Vines(Piece& piece) {
     piece.Floor({0, 0, kApron / 2}, {.size = {kLedgeWidth, kApron}});
     piece.Step({0, 0, kApron - 1}, Vec2(0.6f));
 
-    Vec3 anchor(0, kAnchorHeight, kApron + (sways ? 3.8f : 4.1f));
+    Vec3 anchor(0, kAnchorHeight, kApron + (sways ? 3.4f : 4.1f));
     Transform& first =
         sways ? AddSwayingVine(piece, anchor, piece.Size("sway", 25)) : AddHookedVine(piece, kForward * kApron, anchor);
     if (piece.json.Get("hint", false)) {
@@ -157,10 +158,12 @@ void Vines(Piece& piece) {
     RouteStep& landing = piece.Step(ledge + kForward * (kLanding - 2), {kLedgeWidth, 3});
     landing.move = RouteStep::Move::Swing;
     landing.aim = first;
-    if (sways)
-        landing.isClear = [&first, &edge = piece.Marker(kForward * kApron)] {
-            return Length(Flat(first.Position() - edge.Position())) < 1.8f;
+    if (sways) {
+        // A jump meets the rope while it is on its way to the ledge.
+        landing.isClear = [hinge = first.object.GetInParent<HingeJoint>()] {
+            return hinge->motor.targetVelocity > 0 && hinge->Angle() > 0;
         };
+    }
     piece.End(ledge + kForward * kLanding);
 }
 
@@ -197,8 +200,9 @@ Template BeadedLink(float length, Vec3 axis) {
 
 /// An arch hung with strings of beads, which part for the runner.
 void Curtain(Piece& piece) {
-    constexpr float kWidth = 4.4f, kDepth = 5, kLink = 0.6f, kStringPitch = 0.7f;
-    constexpr int kStringLength = 4;
+    constexpr float kWidth = 4.4f, kDepth = 5, kLink = 0.75f, kStringPitch = 0.7f;
+    // The camera has to pass under the arch.
+    constexpr int kStringLength = 6;
     LastLanding(piece, kZero, {kWidth, kDepth});
     DrawArch(piece.decor, kForward * kDepth / 2.0f, {kWidth, kStringLength}, kStone);
     SceneObject& curtain = piece.Device("Curtain", {0, 0.1f, kDepth / 2}).Add<Brush>().object;

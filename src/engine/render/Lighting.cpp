@@ -11,6 +11,8 @@ constexpr float kFocusDistance = 8;
 constexpr float kLampHandover = 4;
 /// How far towards the sun a thing may be and still throw its shadow into view.
 constexpr float kCasterReach = 20;
+/// The shadows of a sun no brighter than this are too pale to be worth their cost.
+constexpr float kFaintSun = 0.15f;
 
 void KeepNearest(std::vector<Lighting::Lamp>& lamps, Vec3 focus) {
     if (lamps.size() <= Lighting::kMaxLamps) return;
@@ -32,7 +34,7 @@ Lighting Lighting::OfScene(const View& view) {
             lighting.sunRotation = light->transform.Rotation();
             lighting.sunColor = light->color;
             lighting.sunIntensity = light->intensity;
-            lighting.sunShadows = light->castShadows && light->intensity > 0;
+            lighting.sunShadows = light->castShadows && light->intensity > kFaintSun;
         } else if (light->range > 0 && light->intensity > 0 && view.Sees({position, Vec3(light->range)})) {
             lighting.lamps.push_back({position, light->range, light->color * light->intensity});
         }
