@@ -26,16 +26,19 @@ BodyOptions GooseBody(std::string model) {
             }};
 }
 
-/// In over the fields towards the windmill, round it, and down to where the camera stands behind the start.
+/// Towards the windmill's sails, round it, and down to where the camera stands behind the start.
 void AddFirstFlight(const CourseBuilder& course) {
-    const Transform& start = course.stages.front().checkpoint.transform;
-    const Transform& finish = course.stages.back().checkpoint.transform;
-    const Vec3 path[] = {finish.PointToWorld({-14, 4, -62}), finish.PointToWorld({-9, 4, -36}),
-                         finish.PointToWorld({-7, 2, -12}),  finish.PointToWorld({-26, -4, 4}),
-                         start.PointToWorld({14, 14, -34}),  start.PointToWorld({0, 4, -24}),
-                         start.PointToWorld({0, 1.2f, -13}), start.PointToWorld({0, 0.8f, -5.8f})};
+    constexpr Vec3 kByTheMill[] = {{-8, 12, 76}, {-2, 7, 50}, {9, 4, 24}, {19, 1, -4}, {16, -3, -38}};
+    constexpr Vec3 kByTheStart[] = {{28, 22, -34}, {6, 10, -30}, {0, 3, -17}, {0, 0.8f, -5.8f}};
     auto& flight = SceneObject::Create("FirstFlight").Add<TutorialCamManager>();
-    for (const Vec3 point : path) flight.pathPoints.emplace_back(flight.object.AddChild("Point", point).transform);
+    const auto passBy = [&flight](const Stage& stage, std::span<const Vec3> offsets) {
+        for (const Vec3 offset : offsets) {
+            const Vec3 point = stage.checkpoint.transform.Position() + offset;
+            flight.pathPoints.emplace_back(flight.object.AddChild("Point", point).transform);
+        }
+    };
+    passBy(course.stages.back(), kByTheMill);
+    passBy(course.stages.front(), kByTheStart);
 }
 
 }  // namespace

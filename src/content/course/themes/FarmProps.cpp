@@ -40,7 +40,7 @@ void FourLegs(ModelBuilder& model, Vec2 stance, float height, Color color) {
 }  // namespace
 
 Paintwork PaintworkOf(int serial) {
-    constexpr Paintwork kPaints[] = {{Color::Hex(0xB83B52), Color::Hex(0x4FA3A5)},
+    constexpr Paintwork kPaints[] = {{Color::Hex(0x9C3552), Color::Hex(0x4FA3A5)},
                                      {Color::Hex(0x4F94C9), Color::Hex(0x8E6BB8)},
                                      {Color::Hex(0xF3DFB4), Color::Hex(0xB5566B)}};
     return kPaints[static_cast<size_t>(serial) % std::size(kPaints)];

@@ -141,7 +141,7 @@ private:
 
     /// Under the finish, with its sails turning beyond it.
     void RaiseWindmill(const Transform& finish) {
-        constexpr float kTopRadius = 4, kFootRadius = 8.5f, kCap = 7, kSail = 17, kAxle = 10, kHubDrop = 3.6f;
+        constexpr float kTopRadius = 4, kFootRadius = 8.5f, kCap = 7, kSail = 18, kAxle = 10, kHubDrop = 3.6f;
         const float height = finish.Position().y - 1.3f - kGround;
         if (height < kSail + kCap) return RaiseSilo(finish.Position());
         const float wall = height - kCap;
@@ -216,11 +216,11 @@ private:
             const Color green = Lerp(kLeaf, Color::Hex(0x8FB7A0), _random.Range(0.0f, 1.0f));
             model.Lathe(kZero, {{2, 0}, {1.3f, 0.3f}, {0.6f, 0.55f}, {0, 0.62f}}, green).Sides(20);
         };
-        strew(60, {11, 60}, {1.6f, 2.6f}, tree);
+        strew(60, {14, 60}, {1.6f, 2.6f}, tree);
         strew(50, {55, 120}, {2.4f, 3.6f}, tree);
-        strew(36, {9, 34}, {1, 1.4f}, RoundBale);
-        strew(16, {9, 30}, {1.2f, 1.5f}, Cow);
-        strew(20, {9, 30}, {1.1f, 1.4f}, Sheep);
+        strew(36, {12, 34}, {1, 1.4f}, RoundBale);
+        strew(16, {13, 30}, {1.2f, 1.5f}, Cow);
+        strew(20, {13, 30}, {1.1f, 1.4f}, Sheep);
         strew(44, {150, 200}, {24, 46}, hill);
         strew(9, {26, 70}, {1.3f, 2}, [&](ModelBuilder& model) { Balloon(model, Theme::Accent(_random.Range(0, 6))); },
               {16, 46});
