@@ -24,6 +24,7 @@ struct ModeRow {
 /// One row for each mode that has the popup.
 const ModeRow kModes[] = {
     {"Frog", "MiniGame_FrogJump", &DataManager::currentIndexCheckpointFrogJump},
+    {"Tower", "MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
 };
 
 enum class Mishap { Death, Fall };

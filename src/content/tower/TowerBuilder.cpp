@@ -58,6 +58,7 @@ void TowerBuilder::Build(const JsonAsset& tower) {
     for (const Ref<SceneObject>& floor : _course.root.Children()) MergeStatic(*floor);
 
     const float height = _landing.object->transform.Position().y;
+    MakePiersSolid(_course.root, height);
     AddTowerCrown(_course.root, height);
     AddTowerSurroundings(_course.root, height);
 }

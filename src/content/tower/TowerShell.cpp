@@ -185,6 +185,15 @@ void AddPillarDrum(SceneObject& parent, float base, float height, Color color) {
     Show(drum, model).castShadows = false;
 }
 
+void MakePiersSolid(SceneObject& parent, float height) {
+    const Vec3 size(1.5f, height, kWallThickness);
+    for (int i = 0; i < kBays; ++i) {
+        const float bearing = kBayDegrees * (static_cast<float>(i) + 0.5f);
+        const Vec3 middle = OnRing(bearing, kTowerRadius + kWallThickness / 2, height / 2);
+        parent.AddChild("Pier", middle, Euler(0, bearing, 0)).Add<BoxCollider>(size);
+    }
+}
+
 void AddTowerCrown(SceneObject& parent, float height) {
     constexpr int kTurrets = 6;
     constexpr float kMiddle = kTowerRadius + kWallThickness / 2;

@@ -18,6 +18,8 @@ inline constexpr int kWallStyles = 3;
 Template TowerStorey();
 /// Draws and makes solid the part of the central pillar from `base` up.
 void AddPillarDrum(SceneObject& parent, float base, float height, Color color);
+/// Only the piers: a body that falls outwards must find no ledge to be stranded on.
+void MakePiersSolid(SceneObject& parent, float height);
 /// Battlements and turrets on the wall, at that height.
 void AddTowerCrown(SceneObject& parent, float height);
 /// The sky, the island that the tower stands on and the deadly sea round it.
