@@ -26,7 +26,6 @@ Playground::Playground(int framesPerSecond) : TestApp(framesPerSecond) {
 }
 
 void Playground::Open(Mode mode, const std::function<void()>& build) {
-    // Loaded by its index, since a shipped scene may have the same name.
     const std::string name = SceneNameOf(mode).empty() ? "Playground" : std::string(SceneNameOf(mode));
     if (mode != Mode::None) {
         FactoryMiniGame::Asset()._configs = {std::make_shared<MiniGameConfig>(MiniGameConfig{.SceneName = name})};
@@ -35,7 +34,7 @@ void Playground::Open(Mode mode, const std::function<void()>& build) {
         player = content::AddPlayer(options);
         build();
     });
-    Scenes::Load(static_cast<int>(Scenes::Names().size()) - 1);
+    Scenes::Load(name);
     Run(0.5);
 }
 
