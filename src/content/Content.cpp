@@ -6,6 +6,7 @@
 #include "content/fish/FishSkins.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
+#include "content/scenes/DeerSimulatorScene.h"
 #include "content/scenes/FrogScene.h"
 #include "content/scenes/GooseScene.h"
 #include "content/scenes/MonkeyScene.h"
@@ -36,6 +37,7 @@ void RegisterResources() {
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Home", BuildHomeScene);
+    Scenes::Register("DeerSimulator", BuildDeerSimulatorScene);
     Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
     Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
     Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);

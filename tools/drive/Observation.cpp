@@ -3,6 +3,10 @@
 #include "Scripts/Logic/AI/BotController.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
+#include "Scripts/Logic/DeerSimulator/DeerControl.h"
+#include "Scripts/Logic/DeerSimulator/DeerPlayer.h"
+#include "Scripts/Logic/DeerSimulator/HumanController.h"
+#include "Scripts/Logic/DeerSimulator/SimulatorBody.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/FishGrow/FishCharacter.h"
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
@@ -16,10 +20,18 @@ namespace drive {
 
 using namespace Game;
 
+static PlayerObservation ObserveSimulator(const DeerPlayer& player) {
+    const SimulatorBody& body = player.deerControl->Body();
+    const bool climbing = player.humanCharacter.Get() == &body && player.humanCharacter->controller->OnLadder();
+    const char* footing = body.Controller().Grounded() ? "Ground" : "Air";
+    return {body.transform.Position(), true, climbing ? "Climbing" : footing};
+}
+
 std::optional<PlayerObservation> ObservePlayer() {
     if (const Ref<FishPlayer> fish = FishPlayer::Instance()) {
         return PlayerObservation{fish->character->transform.Position(), !fish->character->isBeAttack, "Swim"};
     }
+    if (const Ref<DeerPlayer> simulator = DeerPlayer::instance()) return ObserveSimulator(*simulator);
     const Ref<Player> player = Player::Instance();
     if (!player || !player->character) return std::nullopt;
     const Character& body = *player->character;

@@ -23,6 +23,7 @@ struct HudOptions {
     bool holdGauge = false;
     bool skip = true;
     bool skins = true;
+    bool testerPanel = true;
     Icon skillIcon = Icon::Wing;
     /// Runs on the joystick, on each shared popup's root and on every button, but not on the look area.
     std::function<void(SceneObject& element)> onEachControl;

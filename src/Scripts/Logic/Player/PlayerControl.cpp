@@ -33,14 +33,8 @@ void PlayerControl::OnStart() {
 void PlayerControl::Init() {
     const PlayerGUI& gui = *_player->gui;
     _look.Listen(this, *gui.objLook->Get<UIPointerDrag>());
-
-    UIPointerClick& action = *gui.objAction->Get<UIPointerClick>();
-    action.eventDown.Add(this, &PlayerControl::UIAction_EventDown);
-    action.eventUp.Add(this, &PlayerControl::UIAction_EventUp);
-
-    UIPointerClick& skill = *gui.objSkill->Get<UIPointerClick>();
-    skill.eventDown.Add(this, &PlayerControl::UISkill_EventDown);
-    skill.eventUp.Add(this, &PlayerControl::UISkill_EventUp);
+    gui.objAction->Get<UIPointerClick>()->Listen(this, &PlayerControl::UIAction_EventDown, &PlayerControl::UIAction_EventUp);
+    gui.objSkill->Get<UIPointerClick>()->Listen(this, &PlayerControl::UISkill_EventDown, &PlayerControl::UISkill_EventUp);
 }
 
 void PlayerControl::OnUpdate() {

@@ -62,7 +62,8 @@ void PlayerGUI::OpenPopupGoback() {
 }
 
 void PlayerGUI::OnAttackBtnClick() {
-    Player::Instance()->character->object.Get<CharacterAttack>()->Attack();
+    // The deer simulator has no `Player`, and listens to the button itself.
+    if (const Ref<Player> player = Player::Instance()) player->character->object.Get<CharacterAttack>()->Attack();
 }
 
 void PlayerGUI::PlayVfxBtnSkipAndSkin() {

@@ -11,6 +11,12 @@ public:
     void OnPointerDown(const PointerEvent& /*event*/) override { eventDown.Raise(); }
     void OnPointerUp(const PointerEvent& /*event*/) override { eventUp.Raise(); }
 
+    template <class Control>
+    void Listen(Control* control, void (Control::*onDown)(), void (Control::*onUp)()) {
+        eventDown.Add(control, onDown);
+        eventUp.Add(control, onUp);
+    }
+
     Event<> eventDown;
     Event<> eventUp;
 };
