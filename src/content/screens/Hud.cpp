@@ -10,6 +10,7 @@
 #include "Scripts/Logic/UI/UIPointerClick.h"
 #include "Scripts/Logic/UI/UIPointerDrag.h"
 #include "Scripts/Logic/UI/UiHoldJump.h"
+#include "content/screens/TesterPanel.h"
 #include "content/sounds/Sounds.h"
 #include "framework/core/GuiSafeArea.h"
 
@@ -21,7 +22,8 @@ using Game::PlayerGUI;
 
 namespace {
 
-constexpr int kSortOrder = 10;
+// The tester panel lies between the look area and all the rest, so it can take no touch that is meant for a control.
+constexpr int kLookOrder = 8, kTesterOrder = 9, kSortOrder = 10;
 constexpr Vec2 kMenuButton{96, 96};
 
 Button& AddPlayButton(SceneObject& parent, std::string name, Vec2 offset, float side, ButtonStyle style) {
@@ -149,7 +151,7 @@ Hud AddHud(SceneObject& parent, const HudOptions& options) {
     SceneObject& root = parent.AddChild("Hud");
     root.Add<Canvas>(kSortOrder);
     auto& gui = root.Add<PlayerGUI>();
-    gui.objLook = AddTouchArea(root, "objLook");
+    gui.objLook = AddTouchArea(root.AddChild("Look").Add<Canvas>(kLookOrder).object, "objLook");
     gui.objLook->Add<Game::UIPointerDrag>();
 
     SceneObject& area = AddGroup(root, "safeArea");
@@ -164,6 +166,7 @@ Hud AddHud(SceneObject& parent, const HudOptions& options) {
     gui.popupSetting = AddSettingsPopup(popups, "popupSetting", true);
     gui.popupSkinItem = AddSkinItemPopup(popups);
 
+    if (options.testerPanel) AddTesterPanel(parent, gui, kTesterOrder);
     if (options.onEachControl) VisitControls(gui, options.onEachControl);
     return {gui, AddScaleSlider(area), area, AddProgress(area), popups};
 }

@@ -40,8 +40,9 @@ struct Hud {
     SceneObject& popups;
 };
 
-/// The playing screen, as a canvas under `parent`. Call it while a scene or a template is being built, and hand `gui`
-/// and `scale` to the `Player`. Keys: Space jumps, F attacks, E is the skill and Escape opens the settings.
+/// The playing screen, as a canvas under `parent`, with the tester panel beside it. Call it while a scene or a template
+/// is being built, and hand `gui` and `scale` to the `Player`. Keys: Space jumps, F attacks, E is the skill and Escape
+/// opens the settings.
 Hud AddHud(SceneObject& parent, const HudOptions& options);
 
 /// Gives the scene being built its music ("Music/Frog") and asks for the banner.

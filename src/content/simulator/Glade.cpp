@@ -24,7 +24,7 @@ Color Leaves(RandomGenerator& random) {
 }
 
 void AddSign(SceneObject& glade, Vec3 position, const std::string& text) {
-    ui::AddWorldText(glade, "Sign", position, text, 0.5f);
+    ui::AddWorldText(glade, "Sign", position, text, 0.42f);
 }
 
 void AddPlatform(SceneObject& glade, Vec3 top, const Slab& slab, int colour, float pitch = 0) {
@@ -133,7 +133,7 @@ void AddGlade() {
 
     AddSlopes(glade);
     AddSign(glade, {kSlopeLane, 2.6f, kGladeLine + 3}, "Slopes");
-    AddSteps(glade, kLowStepLane, 0.25f, 4, 1);
+    AddSteps(glade, kLowStepLane, 0.25f, 4, 4);
     AddSign(glade, {kLowStepLane, 2.2f, kGladeLine + 2}, "Walk up");
     AddLadderTower(glade);
     AddSign(glade, {kLadderLane, 4.6f, kGladeLine + 2.5f}, "Humans climb");

@@ -30,13 +30,17 @@ void BodyController::OnUpdate() {
     _animator->SetVelocityZ(_moveInputVector.x != 0 ? 1 : Lerp(-1.0f, 1.0f, InverseLerp(-moveSpeed, moveSpeed, speed)));
 }
 
+bool BodyController::IsWalkable(Vec3 normal) {
+    constexpr float kSteepestSlope = 45;
+    return Angle(normal, kUp) <= kSteepestSlope;
+}
+
 void BodyController::ClimbStep(Vec3 direction, Vec3 up) {
     constexpr float kToeHeight = 0.05f, kTread = 0.1f, kClearance = 0.01f;
-    // A slope is walked up: taken for a step, it would make the body hop all the way.
-    constexpr float kSteepestSlope = 45;
     const Vec3 feet = rigidbody->Position();
     const auto riser = Physics::Raycast(feet + up * kToeHeight, direction, stepRayLength);
-    if (!riser || Angle(riser->normal, kUp) <= kSteepestSlope) return;
+    // A slope is walked up: taken for a step, it would make the body hop all the way.
+    if (!riser || IsWalkable(riser->normal)) return;
     if (Physics::Raycast(feet + up * maxStepHeight, direction, stepRayLength + kTread)) return;
     rigidbody->MovePosition(riser->point + kUp * (maxStepHeight + kClearance));
 }

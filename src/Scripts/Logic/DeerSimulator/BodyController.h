@@ -32,6 +32,7 @@ public:
 protected:
     void OnCreate() override;
 
+    static bool IsWalkable(Vec3 normal);
     /// Lifts the body onto a low obstacle that lies in that direction.
     void ClimbStep(Vec3 direction, Vec3 up);
     /// Looks for ground beyond one of the capsule's round ends, whose centre is `origin`.

@@ -24,7 +24,8 @@ bool DeerController::IsGrounded() {
     constexpr float kLift = 0.05f;
     const Vec3 rear = rigidbody->Position() + _capsule->center - transform.Forward() * HalfSpine();
     const auto ground = ProbeGround(rear + transform.Up() * kLift, -transform.Up());
-    _groundNormal = ground ? ground->normal : kUp;
+    // Leaning to anything steeper, the deer would roll over an edge and end up standing on the wall.
+    _groundNormal = ground && IsWalkable(ground->normal) ? ground->normal : kUp;
     return ground.has_value();
 }
 

@@ -33,8 +33,10 @@ void PlayerControl::OnStart() {
 void PlayerControl::Init() {
     const PlayerGUI& gui = *_player->gui;
     _look.Listen(this, *gui.objLook->Get<UIPointerDrag>());
-    gui.objAction->Get<UIPointerClick>()->Listen(this, &PlayerControl::UIAction_EventDown, &PlayerControl::UIAction_EventUp);
-    gui.objSkill->Get<UIPointerClick>()->Listen(this, &PlayerControl::UISkill_EventDown, &PlayerControl::UISkill_EventUp);
+    gui.objAction->Get<UIPointerClick>()->Listen(this, &PlayerControl::UIAction_EventDown,
+                                                 &PlayerControl::UIAction_EventUp);
+    gui.objSkill->Get<UIPointerClick>()->Listen(this, &PlayerControl::UISkill_EventDown,
+                                                &PlayerControl::UISkill_EventUp);
 }
 
 void PlayerControl::OnUpdate() {
