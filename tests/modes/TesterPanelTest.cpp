@@ -30,6 +30,7 @@ const ModeScene kScenes[] = {
     kSpider,
     {"MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
     {"MiniGame_Monkey"},
+    {"MiniGame_Fish"},
 };
 
 class TesterPanelTest : public testing::Test {
