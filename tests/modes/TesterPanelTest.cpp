@@ -28,6 +28,7 @@ struct ModeScene {
 const ModeScene kSpider{"MiniGame_Zadera", &DataManager::currentIndexCheckpointZadera};
 const ModeScene kScenes[] = {
     kSpider,
+    {"MiniGame_Goosed", &DataManager::currentIndexCheckPointGoosed},
     {"MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
     {"MiniGame_Monkey"},
     {"MiniGame_Fish"},
