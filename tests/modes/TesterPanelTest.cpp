@@ -25,6 +25,11 @@ struct ModeScene {
     /// None where the panel has no steps.
     const StoredInt* stored = nullptr;
 };
+
+void PrintTo(const ModeScene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
 const ModeScene kSpider{"MiniGame_Zadera", &DataManager::currentIndexCheckpointZadera};
 const ModeScene kScenes[] = {
     kSpider,
@@ -52,11 +57,14 @@ protected:
         game.Click("btnCheat");
         game.Click("btnCheat");
     }
-    /// Closing whatever a step brings up closes the panel too, so each step opens it.
-    void Step(const char* button) {
+    /// Closing whatever a step brings up closes the panel too, so each step opens it. Returns the checkpoint where the
+    /// player arrived, before a bot can slap it away.
+    int Step(const char* button) {
         OpenPanel();
         game.Click(button);
+        const int arrival = StandingOn();
         Settle();
+        return arrival;
     }
     static bool IsOpen() { return ui::FindPressable("btnOnOffUi").has_value(); }
 
@@ -82,8 +90,7 @@ protected:
 };
 
 class TesterPanelInEachMode : public TesterPanelTest, public testing::WithParamInterface<ModeScene> {};
-INSTANTIATE_TEST_SUITE_P(Modes, TesterPanelInEachMode, testing::ValuesIn(kScenes),
-                         [](const auto& scene) { return scene.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, TesterPanelInEachMode, testing::ValuesIn(kScenes), testing::PrintToStringParamName());
 
 TEST_P(TesterPanelInEachMode, StepsForwardAndBackAndStopsAtBothEnds) {
     const StoredInt* stored = GetParam().stored;
@@ -100,9 +107,8 @@ TEST_P(TesterPanelInEachMode, StepsForwardAndBackAndStopsAtBothEnds) {
     stored->Set(1);
     Enter(GetParam());
     const auto expectAfter = [&](const char* button, int checkpoint) {
-        Step(button);
+        EXPECT_EQ(Step(button), checkpoint) << button;
         EXPECT_EQ(stored->Get(), checkpoint) << button;
-        EXPECT_EQ(StandingOn(), checkpoint) << button;
         if (const auto companion = Player::Instance()->character->object.Get<CourseCompanion>()) {
             EXPECT_EQ(companion->checkpointCurrent()->index, checkpoint) << button;
         }
@@ -180,10 +186,8 @@ TEST_F(TesterPanelTest, ADragThatBeginsOnTheHiddenButtonStillTurnsTheCamera) {
 TEST_F(TesterPanelTest, TheTeleportsCountForThemselvesAndLeaveTheStoredCheckpointAlone) {
     kSpider.stored->Set(5);
     Enter(kSpider);
-    Step("btnTeleMapT");
-    EXPECT_EQ(StandingOn(), 1);
-    Step("btnTeleMapG");
-    EXPECT_EQ(StandingOn(), 0);
+    EXPECT_EQ(Step("btnTeleMapT"), 1);
+    EXPECT_EQ(Step("btnTeleMapG"), 0);
     EXPECT_EQ(kSpider.stored->Get(), 5);
 }
 
