@@ -33,6 +33,7 @@ void PrintTo(const ModeScene& scene, std::ostream* out) {
 const ModeScene kSpider{"MiniGame_Zadera", &DataManager::currentIndexCheckpointZadera};
 const ModeScene kScenes[] = {
     kSpider,
+    {"MiniGame_FrogJump", &DataManager::currentIndexCheckpointFrogJump},
     {"MiniGame_Goosed", &DataManager::currentIndexCheckPointGoosed},
     {"MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
     {"MiniGame_Monkey"},
