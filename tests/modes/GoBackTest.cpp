@@ -24,6 +24,7 @@ struct ModeRow {
 /// One row for each mode that has the popup.
 const ModeRow kModes[] = {
     {"Frog", "MiniGame_FrogJump", &DataManager::currentIndexCheckpointFrogJump},
+    {"Goose", "MiniGame_Goosed", &DataManager::currentIndexCheckPointGoosed},
     {"Tower", "MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
 };
 
