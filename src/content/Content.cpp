@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/course/pieces/Pieces.h"
+#include "content/deer/DeerPieces.h"
 #include "content/effects/Effects.h"
 #include "content/fish/FishScene.h"
 #include "content/fish/FishSkins.h"
@@ -9,6 +10,7 @@
 #include "content/scenes/DeerSimulatorScene.h"
 #include "content/scenes/FrogScene.h"
 #include "content/scenes/GooseScene.h"
+#include "content/scenes/DeerScene.h"
 #include "content/scenes/MonkeyScene.h"
 #include "content/scenes/SpiderScene.h"
 #include "content/scenes/TowerScene.h"
@@ -28,6 +30,7 @@ void RegisterResources() {
     RegisterSounds();
     RegisterPieces();
     RegisterTemplePieces();
+    RegisterDeerPieces();
     RegisterSdkContent();
     RegisterShell();
     RegisterMiniGameThumbnails();
@@ -45,6 +48,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_Goosed", BuildGooseScene);
     Scenes::Register("MiniGame_FrogJump", BuildFrogScene);
     Scenes::Register("TestScene", BuildTestScene);
+    Scenes::Register("MiniGame_Deer", BuildDeerScene);
 }
 
 }  // namespace

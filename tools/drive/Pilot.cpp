@@ -3,6 +3,7 @@
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
 #include "Scripts/Logic/MiniGame/Mode.h"
 #include "drive/CoursePilot.h"
+#include "drive/DeerPilot.h"
 #include "drive/FishPilot.h"
 #include "drive/FrogPilot.h"
 #include "drive/GoosePilot.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Pilot> MakePilot(Hands& hands) {
     if (Game::HasFlyJump(Game::ActiveMode())) return std::make_unique<GoosePilot>(hands);
     if (Game::ActiveMode() == Game::Mode::Monkey) return std::make_unique<MonkeyPilot>(hands);
     if (Game::ActiveMode() == Game::Mode::FrogJump) return std::make_unique<FrogPilot>(hands);
+    if (Game::ActiveMode() == Game::Mode::Deer) return std::make_unique<DeerPilot>(hands);
     if (Scenes::FindFirst<content::Route>()) return std::make_unique<CoursePilot>(hands);
     if (Game::FishPlayer::Instance()) return std::make_unique<FishPilot>(hands);
     return nullptr;

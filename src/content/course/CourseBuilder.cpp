@@ -45,7 +45,9 @@ void CourseBuilder::BeginStage(const JsonAsset& entry, bool isFinish) {
     SceneObject& stage = root.AddChild(fmt::format("Stage{}", index));
     SceneObject& checkpoint = stage.AddChild("Checkpoint");
     checkpoint.transform.SetPose(cursor.position, Facing(cursor.heading));
-    MakeSolid(checkpoint, {.size = Vec2(2 * kCheckpointRadius), .thickness = 1.2f, .round = true});
+    const Slab ground{.size = Vec2(2 * kCheckpointRadius), .thickness = 1.2f, .round = true};
+    MakeSolid(checkpoint, ground);
+    theme.Support(checkpoint, ground);
 
     ModelBuilder model;
     theme.CheckpointGround(model, kCheckpointRadius, Facing(-turn) * -kForward, index);

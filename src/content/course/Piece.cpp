@@ -20,6 +20,7 @@ SceneObject& Piece::Floor(Vec3 top, const Slab& slab, float yaw) {
     theme.Floor(model, slab, NextSerial());
     Show(floor, model);
     MakeSolid(floor, slab);
+    theme.Support(floor, slab);
     return floor;
 }
 

@@ -102,6 +102,7 @@ void AddSkinPickups(const CourseBuilder& course) {
         course.theme.Floor(model, kBalcony, 3);
         Show(balcony, model);
         MakeSolid(balcony, kBalcony);
+        course.theme.Support(balcony, kBalcony);
         Template::Named(kSkinPickup).Instantiate(balcony.AddChild("Pickup").Add<KeepUnmerged>().object);
     }
 }

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/modelling/ModelBuilder.h"
+#include "engine/scene/SceneObject.h"
 
 namespace content {
 
@@ -29,6 +30,8 @@ public:
     /// The round place of a checkpoint, without its ring and flag. The course arrives from `entry` and leaves along
     /// +z; keep both ways and the middle clear.
     virtual void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const;
+    /// Adds whatever holds up a floor or a checkpoint that has been placed, colliders included. By default they float.
+    virtual void Support(SceneObject& /*floor*/, const Slab& /*slab*/) const {}
 
     /// The bright colours in turn.
     static Color Accent(int serial);

@@ -28,6 +28,8 @@ public:
     }
     static void Unsubscribe(Subscription subscription) { Global<Channel>().Remove(subscription); }
 
+    [[nodiscard]] static size_t ListenerCount() { return Global<Channel>().Count(); }
+
     /// Calls the listeners at once and in order; an exception ends the post and reaches the caller.
     static void Post(const T& event) { Global<Channel>().Raise(event); }
 

@@ -50,6 +50,24 @@ void CharacterKC::LetGo() {
     SetStateCurrent(State::Default);
 }
 
+void CharacterKC::TakeOver(CharacterKC& other) {
+    other.LetGo();
+    // Not by the motor's report, which lags a step behind a jump and is stale in a body that has just taken over.
+    const bool isAirborne = other._jumpConsumed || other._timeSinceLastAbleToJump > 0;
+    motor->SetPosition(other.motor->TransientPosition());
+    motor->baseVelocity = other.motor->Enabled() ? other.motor->Velocity() : kZero;
+    // A jump peaks at the height that it would have, whatever this body's gravity.
+    if (isAirborne) motor->baseVelocity.y *= std::sqrt(Length(gravity) / Length(other.gravity));
+
+    _moveInputVector = other._moveInputVector;
+    _jumpBounceTime = other._jumpBounceTime;
+    _jumpConsumed = other._jumpConsumed;
+    _jumpRequested = std::exchange(other._jumpRequested, false);
+    _jumpTimeSinceRequested = other._jumpTimeSinceRequested;
+    _timeSinceLastAbleToJump = other._timeSinceLastAbleToJump;
+    _animator->SetJumping(isAirborne);
+}
+
 void CharacterKC::BeforeCharacterUpdate(float /*deltaTime*/) {
     switch (stateCurrent()) {
         case State::Default: return LookForClimb();

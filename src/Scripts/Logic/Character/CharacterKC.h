@@ -51,6 +51,9 @@ public:
     void StopSwing();
     /// Ends a climb or a swing on the spot, and frees the rope.
     void LetGo();
+    /// Stands in for another body, which is about to be switched off: in its place, and in the middle of its run or
+    /// jump. This one keeps its own facing.
+    void TakeOver(CharacterKC& other);
 
     /// Throws the body in a straight line, away from `source` unless a direction is given.
     void JumpBounce(Vec3 source, float horizontalForce, float upwardForce, Vec3 overrideDirection = kZero);

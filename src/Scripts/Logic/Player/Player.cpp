@@ -22,7 +22,12 @@ void Player::Dress(const SkinRef& skin) const {
 
 void Player::OnStart() {
     MonoSingleton::OnStart();
-    character->eventDie.Add(this, [this] { EventBus<Event_Player_Die>::Post(Event_Player_Die(character)); });
+    AnnounceDeathOf(*character);
+}
+
+void Player::AnnounceDeathOf(Character& body) {
+    body.eventDie.RemoveAll(this);
+    body.eventDie.Add(this, [&body] { EventBus<Event_Player_Die>::Post(Event_Player_Die(body)); });
 }
 
 }  // namespace Game

@@ -20,6 +20,8 @@ public:
     static Ref<PlayerGUI> Gui();
     /// Puts the skin on the character, or on both bodies in the deer course.
     void Dress(const SkinRef& skin) const;
+    /// Posts `Event_Player_Die` for that body's deaths too. Asking again changes nothing.
+    void AnnounceDeathOf(Character& body);
 
     [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/course/Theme.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace content {
+
+inline constexpr Color kBark = Color::Hex(0x7A4B2E);
+/// A length of timber that stands on the origin, with pale ends.
+void Trunk(ModelBuilder& model, float radius, float length, int serial);
+
+/// Crags, stumps and boardwalks that stand in a river, between wooded cliffs.
+class AutumnForest final : public Theme {
+public:
+    /// Of the water; a course must keep above it.
+    static constexpr float kRiverLevel = -3.5f;
+
+    void Floor(ModelBuilder& model, const Slab& slab, int serial) const override;
+    void Block(ModelBuilder& model, Vec3 size, int serial) const override;
+    void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
+    void Support(SceneObject& floor, const Slab& slab) const override;
+    /// Adds the sky, the sun, the deadly river and its banks.
+    void Surround(SceneObject& root, std::span<const Vec3> footprint) const;
+    /// Ends the view in the haze, and lets leaves drift down through it.
+    static void FitCamera(Camera& camera);
+};
+
+}  // namespace content
