@@ -103,24 +103,24 @@ void Cliffs(Piece& piece) {
 /// A bridge with stacks of timber across it, too high for the human.
 void Woodpiles(Piece& piece) {
     constexpr int kLogs = 3;
-    constexpr float kWidth = 4, kPitch = 5.5f, kLog = kDeerRise / kLogs, kOverhang = 0.7f;
-    const int count = piece.Count("count", 2);
-    const float length = kPitch * static_cast<float>(count + 1) - 2;
-    piece.Floor({0, 0, length / 2}, {.size = {kWidth, length}});
-    piece.Step({0, 0, 1});
-    for (int i = 1; i <= count; ++i) {
-        const Vec3 base(0, 0, kPitch * static_cast<float>(i) - 1);
-        const Vec3 size(kWidth + 2 * kOverhang, kDeerRise, kLog);
-        piece.root.AddChild("Woodpile", base).Add<BoxCollider>(size, kUp * kDeerRise / 2.0f);
+    constexpr float kLog = kDeerRise / kLogs;
+    constexpr Vec2 kSpan(4, 5);
+    constexpr Vec3 kPile(kSpan.x + 1.4f, kDeerRise, kLog);
+    // The bridge is higher beyond each stack, which would otherwise come between the camera and the player.
+    constexpr float kClimb = 1.4f;
+    Vec3 edge = kZero;
+    for (int i = 0, count = piece.Count("count", 2); i < count; ++i, edge += Vec3(0, kClimb, kSpan.y)) {
+        Landing(piece, edge, kSpan);
+        const Vec3 base = edge + kForward * (kSpan.y - kLog / 2);
+        piece.root.AddChild("Woodpile", base).Add<BoxCollider>(kPile, kUp * kDeerRise / 2.0f);
         for (int log = 0; log < kLogs; ++log) {
-            piece.decor.At(base + Vec3(size.x / 2, kLog * (static_cast<float>(log) + 0.5f), 0), Euler(0, 0, 90));
-            Trunk(piece.decor, kLog * 0.53f, size.x, log);
+            piece.decor.At(base + Vec3(kPile.x / 2, kLog * (static_cast<float>(log) + 0.5f), 0), Euler(0, 0, 90));
+            Trunk(piece.decor, kLog * 0.53f, kPile.x, log);
         }
         piece.decor.At();
         MarkRise(piece, base + Vec3(0, kDeerRise, -kLog / 2));
-        piece.Step(base + kForward * kPitch / 2.0f);
     }
-    piece.End({0, 0, length});
+    LastLanding(piece, edge, kSpan);
 }
 
 /// Runways with gaps between them that are too wide for the deer.

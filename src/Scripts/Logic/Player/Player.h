@@ -13,7 +13,7 @@ class PlayerGUI;
 class PlayerGUIScale;
 
 /// Ties the character that is being played to its camera, screen and controls. Posts `Event_Player_Die` when the
-/// character that it held at its start dies.
+/// character that it held at its start dies, or another body that it has been told of.
 class Player final : public MonoSingleton<Player> {
 public:
     /// The live player's screen; none in a scene without a player.
