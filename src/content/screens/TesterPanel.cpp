@@ -27,8 +27,8 @@ Button& AddHiddenButton(SceneObject& area, UIPointerDrag& look) {
 }  // namespace
 
 void AddTesterPanel(SceneObject& parent, Game::PlayerGUI& gui, int sortOrder) {
-    constexpr Vec2 kButton{104, 92};
-    constexpr float kGap = 14, kButtons = 6;
+    constexpr Vec2 kButton{88, 88};
+    constexpr float kGap = 10, kButtons = 6;
 
     SceneObject& root = parent.AddChild("CheatUi");
     root.Add<Canvas>(sortOrder);
@@ -39,7 +39,7 @@ void AddTesterPanel(SceneObject& parent, Game::PlayerGUI& gui, int sortOrder) {
     cheat.btnCheat = AddHiddenButton(area, *gui.objLook->Get<UIPointerDrag>());
 
     const Vec2 size((kButton.x + kGap) * kButtons + kGap + 8, kButton.y + 2 * kGap + 8);
-    SceneObject& panel = AddCard(area, "popupCheat", At(kTop, {0, -116}, size), kCream).object;
+    SceneObject& panel = AddCard(area, "popupCheat", At(kBottom, {0, 62}, size), kCream).object;
     float x = kGap + 4;
     const auto add = [&](const char* name, const ButtonStyle& style) -> Button& {
         return AddButton(panel, name, At(kMidLeft, {std::exchange(x, x + kButton.x + kGap), 3}, kButton), style);

@@ -133,7 +133,7 @@ void AddGlade() {
 
     AddSlopes(glade);
     AddSign(glade, {kSlopeLane, 2.6f, kGladeLine + 3}, "Slopes");
-    AddSteps(glade, kLowStepLane, 0.25f, 4, 4);
+    AddSteps(glade, kLowStepLane, 0.25f, 4, 0);
     AddSign(glade, {kLowStepLane, 2.2f, kGladeLine + 2}, "Walk up");
     AddLadderTower(glade);
     AddSign(glade, {kLadderLane, 4.6f, kGladeLine + 2.5f}, "Humans climb");

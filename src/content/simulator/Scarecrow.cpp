@@ -27,7 +27,7 @@ public:
     Ref<Label> label;
 
 private:
-    static constexpr float kReach = 1.8f, kDamage = 25, kFullPoints = 100;
+    static constexpr float kReach = 2.2f, kDamage = 25, kFullPoints = 100;
     /// One stroke of the attack animation.
     static constexpr float kStrokeSeconds = 1;
 
