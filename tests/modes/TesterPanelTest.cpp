@@ -36,6 +36,7 @@ const ModeScene kScenes[] = {
     {"MiniGame_FrogJump", &DataManager::currentIndexCheckpointFrogJump},
     {"MiniGame_Goosed", &DataManager::currentIndexCheckPointGoosed},
     {"MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
+    {"MiniGame_Deer", &DataManager::currentIndexCheckpointDeerDadi},
     {"MiniGame_Monkey"},
     {"MiniGame_Fish"},
 };

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Scripts/Logic/Course/CoursePlayer.h"
+#include "Scripts/Logic/DeerSimulator/StateDeerSkin.h"
 
 namespace Game {
 
 class Character;
 class Deer_Charracter_Dadi;
-
-enum class StateDeerSkin { human, deer };
 
 /// The deer course's progress, and the swap between the player's two bodies, which lie below its object. Exactly one
 /// is switched on: `stateDeerSkin`, `character` and the `Player`'s character all name it.
