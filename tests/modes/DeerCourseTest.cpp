@@ -255,6 +255,7 @@ TEST_F(DeerCourseTest, TheTutorialHoldsThePlayerUntilTheSwapAndComesOnce) {
     EXPECT_THAT(Feet(), Near(place, 0.01f));
     EXPECT_THAT(ui::VisibleTexts(), Contains("Tap to swap!"));
     EXPECT_FALSE(ui::FindPressable("btnSkipStage"));
+    EXPECT_TRUE(ui::FindPressable("btnSettings"));
 
     game.Click("objSkill");
     EXPECT_FALSE(Manager().IsHuman());
@@ -296,6 +297,18 @@ TEST_F(DeerCourseTest, BothBodiesShareTheSkinAndEveryChangeOfCheckpoint) {
     expectOtherBodyRevivesAt(0);
 }
 
+TEST_F(DeerCourseTest, ACheckpointBringsAnAdvertUnlessThatIsSwitchedOff) {
+    OpenAt(1);
+    for (const bool isOn : {false, true}) {
+        GameInit::Instance()->isShowInterCheckPoint = isOn;
+        Manager().totalBot = 1000;
+        game.Wait(120);
+        game.Dismiss();
+        Manager().player->SkipStage();
+        EXPECT_EQ(game.WaitUntil([] { return ui::FindPressable("btnCloseAd").has_value(); }), isOn);
+    }
+}
+
 TEST_F(DeerCourseTest, EveryStoredCheckpointHasAFloor) {
     for (int index = 0; index <= 15; ++index) {
         OpenAt(index);
@@ -307,7 +320,6 @@ TEST_F(DeerCourseTest, EveryStoredCheckpointHasAFloor) {
 
 TEST_F(DeerCourseTest, TwentyBotsComeAndBetweenThemCrossEveryStage) {
     OpenAt(0);
-    GameInit::Instance()->isShowInterCheckPoint = false;
     game.Wait(5);
     EXPECT_EQ(Manager().totalBot, 5);
 
@@ -322,12 +334,18 @@ TEST_F(DeerCourseTest, TwentyBotsComeAndBetweenThemCrossEveryStage) {
             if (checkpoint->index == before + 1 && Length(Flat(way)) > 2 && Length(way) < 6) crossed.insert(before);
         }
     };
+    // Skipping brings adverts, and so does being slapped into the river.
+    const auto standByUntil = [&](const std::function<bool()>& condition) {
+        for (int round = 0; round < 60; ++round, game.Dismiss()) {
+            if (game.WaitUntil(condition, 5)) return true;
+        }
+        return false;
+    };
     for (int stage = 0; stage < 15; ++stage) {
-        EXPECT_TRUE(game.WaitUntil([&] { return watch(), crossed.contains(stage); }, 400)) << stage;
+        EXPECT_TRUE(standByUntil([&] { return watch(), crossed.contains(stage); })) << stage;
         Manager().player->SkipStage();
-        game.Dismiss();
     }
-    game.WaitUntil([] { return Manager().totalBot > 20; }, 250);
+    standByUntil([] { return Manager().totalBot > 20; });
     EXPECT_EQ(Manager().totalBot, 20);
 }
 

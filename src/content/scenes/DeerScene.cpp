@@ -14,6 +14,7 @@
 #include "content/screens/GoBack.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "framework/core/ExtensionsGameObject.h"
 
 namespace content {
@@ -84,13 +85,14 @@ UiDeerDadiManager& AddScreen(const Hud& hud) {
     screen.uiProgressBar = hud.progressBar;
     screen.txtGoBack = AddGoBackCountdown(hud);
 
-    // The shadow covers every control but the skill button, and reaches past the safe area.
+    // The shadow covers every control but the skill and settings buttons, and reaches past the safe area.
     constexpr float kBeyondAnyNotch = -400;
     screen.backGroundShadow = AddDimmer(hud.safeArea).object;
     SetPlace(*screen.backGroundShadow, Stretch(kBeyondAnyNotch));
     screen.backGroundShadow->SetActive(false);
     SceneObject& skill = *hud.gui.objSkill;
-    skill.SetSiblingIndex(hud.safeArea.ChildCount() - 1);
+    for (SceneObject* spared : {&skill, &hud.gui.btnSettings->object})
+        spared->SetSiblingIndex(hud.safeArea.ChildCount() - 1);
     screen.ttrParent = hud.safeArea;
     screen.ttrGuid = Template("ttrGuid", FillGuide);
 
