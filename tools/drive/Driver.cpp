@@ -1,12 +1,11 @@
 #include "drive/Driver.h"
 
-#include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "app/Boot.h"
 #include "drive/Observation.h"
 #include "drive/Pilot.h"
+#include "drive/Stopwatch.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -152,30 +151,34 @@ Renderer& Driver::Display() {
     return *_renderer;
 }
 
+void Driver::Draw() {
+    Display().Draw();
+    Display().Finish();
+}
+
 BenchResult Driver::Bench(double seconds) {
-    using Timer = std::chrono::steady_clock;
-    const auto since = [](Timer::time_point t) {
-        return std::chrono::duration<double, std::milli>(Timer::now() - t).count();
-    };
-    Renderer& renderer = Display();
     // The first picture compiles shaders and uploads the scene.
-    renderer.Draw();
-    renderer.Finish();
+    Draw();
 
     std::vector<double> simulated, whole;
     std::vector<int> drawCalls, triangles;
-    Play(seconds, {}, [&] {
-        const Timer::time_point start = Timer::now();
+    const auto measure = [&] {
+        const Stopwatch watch;
         Frame();
-        simulated.push_back(since(start));
-        renderer.Draw();
-        renderer.Finish();
-        whole.push_back(since(start));
-        drawCalls.push_back(renderer.Stats().drawCalls);
-        triangles.push_back(renderer.Stats().triangles);
-    });
-    return {Percentile(simulated, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99), Percentile(drawCalls, 0.5),
-            Percentile(triangles, 0.5)};
+        simulated.push_back(watch.Milliseconds());
+        Draw();
+        whole.push_back(watch.Milliseconds());
+        drawCalls.push_back(Display().Stats().drawCalls);
+        triangles.push_back(Display().Stats().triangles);
+    };
+    if (Time::FrameCount() == 0) Frame();
+    if (MakePilot(_hands)) {
+        Play(seconds, {}, measure);
+    } else {
+        for (long left = std::lround(seconds * settings.fps); left > 0; --left) measure();
+    }
+    return {Percentile(simulated, 0.5), Percentile(whole, 0.5),     Percentile(whole, 0.99),
+            Percentile(drawCalls, 0.5), Percentile(triangles, 0.5), Percentile(whole, 1)};
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -38,13 +38,14 @@ struct PlayResult {
     int deaths = 0;
 };
 
-/// Medians, but for the 99th percentile.
+/// Medians, but for the 99th percentile and the worst.
 struct BenchResult {
     double simMs = 0;
     double frameMs = 0;
     double frameP99Ms = 0;
     int drawCalls = 0;
     int triangles = 0;
+    double frameWorstMs = 0;
 };
 
 /// Runs the game on a simulated clock as fast as it can, drawing only when asked, and plays it through the same
@@ -80,7 +81,10 @@ public:
     PlayResult Autoplay(double seconds, const std::function<bool()>& stop = {});
     /// Seeded random touches, keys and pauses.
     void Mash(double seconds);
+    /// Draws every frame while the autopilot plays, or just watches where there is nothing to play.
     BenchResult Bench(double seconds);
+    /// Draws the present frame to its last pixel.
+    void Draw();
     void Shot(const std::filesystem::path& file);
     /// One line of JSON.
     [[nodiscard]] std::string State() const;
