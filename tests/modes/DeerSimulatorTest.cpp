@@ -5,7 +5,7 @@
 #include "Scripts/Logic/DeerSimulator/HumanAnimator.h"
 #include "Scripts/Logic/DeerSimulator/HumanController.h"
 #include "Scripts/Logic/DeerSimulator/SimulatorBody.h"
-#include "content/simulator/Glade.h"
+#include "content/modes/simulator/Glade.h"
 #include "drive/Driver.h"
 #include "drive/Observation.h"
 #include "engine/audio/AudioSource.h"

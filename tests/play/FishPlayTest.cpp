@@ -1,7 +1,7 @@
 #include "Scripts/Logic/FishGrow/FishCharacter.h"
 #include "Scripts/Logic/FishGrow/FishLevels.h"
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
-#include "content/fish/Reef.h"
+#include "content/modes/fish/Reef.h"
 #include "engine/scene/Scenes.h"
 #include "play/PlayThrough.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Boot.h"
 #include "drive/Observation.h"
-#include "drive/Pilot.h"
 #include "drive/Stopwatch.h"
+#include "drive/pilots/Pilot.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"

@@ -9,7 +9,7 @@
 #include "Scripts/Logic/FishGrow/PoolFish.h"
 #include "Scripts/Logic/FishGrow/SpawnZone.h"
 #include "Scripts/Logic/UI/FishGrow/UiFish.h"
-#include "content/fish/Reef.h"
+#include "content/modes/fish/Reef.h"
 #include "drive/Driver.h"
 #include "engine/services/Advert.h"
 #include "engine/ui/Image.h"

@@ -1,0 +1,58 @@
+#include "content/modes/fish/Framing.h"
+
+#include "Scripts/Logic/Camera/CameraManager.h"
+#include "Scripts/Logic/FishGrow/FishCharacter.h"
+#include "Scripts/Logic/FishGrow/FishPlayer.h"
+#include "engine/core/Time.h"
+
+namespace content::fish {
+namespace {
+
+/// Half the height of the picture where the fish is, in metres: a margin, and so much for each metre of fish.
+constexpr float kMargin = 1.1f;
+constexpr float kPerMetre = 0.9f;
+/// How far above the fish the camera looks, for each metre of its distance.
+constexpr float kLift = 0.17f;
+constexpr float kZoomSharpness = 3;
+constexpr float kFarClip = 100;
+
+class Framing final : public Component {
+public:
+    Framing(Game::FishPlayer& player, std::vector<Ref<Transform>> effects)
+        : _player(player), _effects(std::move(effects)) {}
+
+private:
+    void OnUpdate() override {
+        const float length = _player->character->movement->Capsule->height;
+        for (const Ref<Transform>& effect : _effects) effect->SetLocalScale(Vec3(length));
+
+        const Game::CameraManager& camera = *_player->cameraManager;
+        const float seen = kMargin + kPerMetre * length * _player->character->transform.LocalScale().x;
+        _seen = Lerp(_seen.value_or(seen), seen, SmoothingFactor(kZoomSharpness, Time::Delta()));
+        camera.cameraThirdPerson->Zoom(*_seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2));
+    }
+
+    Ref<Game::FishPlayer> _player;
+    std::vector<Ref<Transform>> _effects;
+    std::optional<float> _seen;
+};
+
+}  // namespace
+
+void AddFraming(Game::FishPlayer& player, std::vector<Ref<Transform>> effects) {
+    const Game::CameraManager& camera = *player.cameraManager;
+    // For a distance of 1 m, which the zoom multiplies. The middle ring is level, as the camera's pitch steers.
+    camera._freeLook->orbits = {{{0.8f, 0.55f}, {0, 1}, {-0.8f, 0.55f}}};
+    camera._freeLook->aimLift = 0;
+    camera._freeLook->obstacles = Layer::Ground;
+    camera._freeLook->verticalDamping = camera._freeLook->horizontalDamping;
+    camera.cameraThirdPerson->_followOffset = kUp * kLift;
+    camera._camera->farClip = kFarClip;
+    player.character->eventRevive.Add(camera._freeLook, [rig = camera._freeLook] {
+        rig->heading = 0;
+        rig->elevation = 0.5f;
+    });
+    player.object.Add<Framing>(player, std::move(effects));
+}
+
+}  // namespace content::fish
