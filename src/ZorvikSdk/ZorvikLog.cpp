@@ -189,6 +189,8 @@ void ZorvikLog::OnSessionReply(const SessionStartResponse& reply) {
         case SessionStartResponse::STATUS_OK:
             TakeSession(reply);
             ProcessPending();
+            // A reply without an id has opened nothing, and every later event would wait for good.
+            if (sessionId.empty()) DelayCall(SESSION_START_RETRY_TIME, &ZorvikLog::SessionStart);
             break;
         case SessionStartResponse::STATUS_REDIRECT: FollowRedirect(reply.baseUrl); break;
         case SessionStartResponse::STATUS_DISABLE_LOG: DisableLog(); break;

@@ -165,6 +165,7 @@ TEST_F(LogClientTest, UnusableSessionRepliesAreRetried) {
     const std::string bodies[] = {
         "",
         "[]",
+        "{}",
         R"({"status": 9, "sessionId": "s"})",
         R"({"status": "0", "sessionId": "s"})",
         R"({"status": 4294967296, "sessionId": "s"})",

@@ -66,6 +66,15 @@ TEST_F(ServerLoggerTest, StartsASessionAndKeepsItsTokenSecretAcrossRuns) {
     EXPECT_EQ(Connect(), expected);
 }
 
+TEST_F(ServerLoggerTest, ASecondCopyGoesWithoutStarting) {
+    Connect();
+    const Ref<ServerLogger> copy = SceneObject::Create("copy").Add<ServerLogger>();
+    app.Frames(2);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(ServerLogger::Instance(), channel);
+    EXPECT_EQ(RemotePref::Current().LaunchCount, 1);
+}
+
 TEST_F(ServerLoggerTest, SetsADamagedRecordAside) {
     std::ofstream(PrefFile()) << R"({"LaunchCount": "many"})";
     EXPECT_EQ(Connect()["launchCount"], 1);

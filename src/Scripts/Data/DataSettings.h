@@ -9,7 +9,7 @@ namespace Game {
 
 /// A saved record that has no members yet.
 struct DataSettings final : DataBlock<DataSettings> {
-    static constexpr std::string_view kFileName = "Game.DataSettings";
+    static constexpr std::string_view kFileName = "DataSettings";
     auto Members() { return std::tie(); }
 };
 

@@ -15,7 +15,7 @@ public:
     bool needShowAppOpenFirst = true;
 
 private:
-    void OnCreate() override { BecomeInstance(*this); }
+    void OnCreate() override { ClaimInstance(*this); }
     void OnPause(bool paused) override;
 };
 

@@ -65,7 +65,7 @@ public:
     Event<const SCUserInfo&> OnUserInfo;
 
 private:
-    void OnCreate() override { BecomeInstance(*this); }
+    void OnCreate() override { ClaimInstance(*this); }
     void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cctype>
 #include <charconv>
 #include <mutex>
 #include <utility>
@@ -25,14 +26,21 @@ State& TheState() {
     return state;
 }
 
+/// Lines quote servers and files, which must not be able to send the terminal commands.
+char Harmless(char c) {
+    const bool control = std::iscntrl(static_cast<unsigned char>(c)) != 0;
+    return control && c != '\n' && c != '\t' ? '?' : c;
+}
+
 /// Turns <color=#RRGGBB> and </color> into escape codes, or drops them when nobody would see the colours.
 std::string RenderColorTags(std::string_view text, bool colored) {
     constexpr std::string_view kOpen = "<color=#";
     constexpr std::string_view kClose = "</color>";
     constexpr size_t kDigits = 6;
+    constexpr size_t kLongestTag = std::string_view("<color=#RRGGBBAA>").size();
     std::string rendered;
     while (!text.empty()) {
-        const size_t end = text.starts_with(kOpen) ? text.find('>') : std::string_view::npos;
+        const size_t end = text.starts_with(kOpen) ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
         if (end != std::string_view::npos && end >= kOpen.size() + kDigits) {
             unsigned rgb = 0;
             std::from_chars(text.data() + kOpen.size(), text.data() + kOpen.size() + kDigits, rgb, 16);
@@ -42,7 +50,7 @@ std::string RenderColorTags(std::string_view text, bool colored) {
             if (colored) rendered += "\033[39m";
             text.remove_prefix(kClose.size());
         } else {
-            rendered += text.front();
+            rendered += Harmless(text.front());
             text.remove_prefix(1);
         }
     }

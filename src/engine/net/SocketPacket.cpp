@@ -20,12 +20,12 @@ char TakeKind(std::string_view& text) {
 SocketPacket ParseOpen(std::string_view body) {
     constexpr double kMillisecond = 1e-3;
     const nlohmann::json json = ForeignJson::Parse(body);
-    double interval = 0;
-    double timeout = 0;
+    float interval = 0;
+    float timeout = 0;
     ForeignJson::Read(json, "pingInterval", interval);
     ForeignJson::Read(json, "pingTimeout", timeout);
-    if (interval <= 0 || timeout <= 0) throw Error("the handshake has no ping times");
-    return {.type = Type::Open, .silenceLimit = (interval + timeout) * kMillisecond};
+    if (interval < 1 || timeout < 1) throw Error("the handshake has no ping times");
+    return {.type = Type::Open, .silenceLimit = interval * kMillisecond + timeout * kMillisecond};
 }
 
 SocketPacket ParseWithText(Type type, std::string_view body, const char* key) {

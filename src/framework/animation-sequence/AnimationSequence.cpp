@@ -1,5 +1,7 @@
 #include "framework/animation-sequence/AnimationSequence.h"
 
+#include "engine/ui/Graphic.h"
+
 namespace Ostrel {
 namespace {
 
@@ -17,6 +19,16 @@ SceneObject& HostOf(AnimationSequence& animation) {
 engine::Sequence AnimationSequence::Sequence() {
     if (!_sequence.IsActive()) InitSequence();
     return _sequence;
+}
+
+Ref<RectTransform> AnimationSequence::RectTransformCached() {
+    if (!_rectTransform) _rectTransform = object.Get<RectTransform>();
+    return _rectTransform;
+}
+
+Ref<Graphic> AnimationSequence::GraphicCached() {
+    if (!_graphic) _graphic = object.Get<Graphic>();
+    return _graphic;
 }
 
 void AnimationSequence::InitSequence() {

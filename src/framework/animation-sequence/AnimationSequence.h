@@ -2,6 +2,11 @@
 
 #include "framework/animation-sequence/AnimationSequenceStepTransform.h"
 
+namespace engine {
+class Graphic;
+class RectTransform;
+}  // namespace engine
+
 namespace Ostrel {
 
 /// A small animation that a template describes as a list of steps, built into one tween sequence when first needed:
@@ -20,6 +25,12 @@ public:
     engine::Sequence Sequence();
     void Play() { Sequence().Play(); }
     void Restart() { Sequence().Restart(); }
+
+    // Its own object and that object's parts. The last two are looked up again when they are missing or gone.
+    [[nodiscard]] SceneObject& GameObjectCached() const { return object; }
+    [[nodiscard]] Transform& TransformCached() const { return transform; }
+    Ref<RectTransform> RectTransformCached();
+    Ref<Graphic> GraphicCached();
 
     template <std::derived_from<AnimationSequenceStep> Step, class... Args>
     Step& AddStep(Args&&... args) {
@@ -53,6 +64,8 @@ private:
     void InitSequence();
 
     engine::Sequence _sequence;
+    Ref<RectTransform> _rectTransform;
+    Ref<Graphic> _graphic;
 };
 
 template <class Flags>

@@ -36,7 +36,9 @@ public:
         return Blend(target, Read(target), Read(target), 0, false);
     }
 
-    void ToggleSelf() { _isSelf = !_isSelf; }
+    // For editing tools: each switches between the sequence's own object and `_owner`.
+    void ToggleSelf1() { _isSelf = !_isSelf; }
+    void ToggleSelf2() { ToggleSelf1(); }
 
     bool _isSelf = true;
     Ref<Target> _owner;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Random.h"
 #include "engine/net/SocketPacket.h"
 #include "engine/net/WebSocket.h"
+#include "support/Fuzz.h"
 
 namespace engine {
 namespace {
@@ -37,29 +37,26 @@ TEST(SocketPacketTest, ReadsEachKindAndRefusesWhatIsMalformed) {
 
     const std::string deep = "42[\"a\"," + std::string(100'000, '[') + std::string(100'001, ']');
     for (const char* message : {"", "4", "7", "47", "0", "0{}", "40[]", "42", "4212", "42[]", "42[1]", "42{}",
-                                R"(42/chat,["a"])", R"(451-["a",{"_placeholder":true,"num":0}])", deep.c_str()}) {
+                                R"(0{"pingInterval":1e308,"pingTimeout":1e308})", R"(42/chat,["a"])",
+                                R"(451-["a",{"_placeholder":true,"num":0}])", deep.c_str()}) {
         EXPECT_THROW(SocketPacket::Parse(message), ForeignJson::Error) << message;
     }
 }
 
 TEST(SocketPacketTest, MutatedMessagesAreReadOrRefusedButRaiseNothingElse) {
-    constexpr std::string_view kSyntax = "0123456789[]{}\",:/-\\e.";
-    RandomGenerator random(1);
-    const auto below = [&](size_t count) { return static_cast<size_t>(random.Range(0, static_cast<int>(count))); };
-    int read = 0;
-    for (int round = 0; round < 20'000; ++round) {
-        std::string message = kPackets[below(std::size(kPackets))].message;
-        for (size_t edits = 1 + below(3); edits > 0; --edits) {
-            const char c = below(4) == 0 ? static_cast<char>(below(256)) : kSyntax[below(kSyntax.size())];
-            message.replace(below(message.size() + 1), below(3), below(3), c);
-        }
+    std::vector<std::string> samples;
+    for (const auto& packet : kPackets) samples.push_back(packet.message);
+    support::Fuzz(samples, 20'000, [](const std::string& message) {
         try {
-            SocketPacket::Parse(message);
-            ++read;
+            const SocketPacket packet = SocketPacket::Parse(message);
+            if (packet.type == Type::Open) {
+                EXPECT_TRUE(packet.silenceLimit > 0 && std::isfinite(packet.silenceLimit));
+            }
+            return true;
         } catch (const ForeignJson::Error&) {
+            return false;
         }
-    }
-    EXPECT_GT(read, 1000);
+    });
 }
 
 TEST(WebSocketAddressTest, ReadsAddressesAndRefusesWhatCouldBreakTheRequest) {

@@ -76,6 +76,19 @@ TEST_F(AnimationSequenceTest, SpeedBasedStepsMeasureEachKindInItsOwnWay) {
     TestApp::Run(1.1);
     EXPECT_THAT(transform.Position(), Near({0, 0, 9}));
     EXPECT_EQ(fade.DisplayName(), "platform: Fade");
+    fade.ToggleSelf2();
+    EXPECT_EQ(fade.DisplayName(), "CanvasGroup(This): Fade");
+}
+
+TEST_F(AnimationSequenceTest, ACachedGraphicIsLookedUpAgainOnceItIsGone) {
+    EXPECT_FALSE(animation.GraphicCached());
+    for (int i = 0; i < 2; ++i) {
+        Graphic& graphic = object.Add<Graphic>();
+        EXPECT_EQ(animation.GraphicCached().Get(), &graphic);
+        EXPECT_EQ(animation.RectTransformCached().Get(), &graphic.rect);
+        graphic.Destroy();
+        Frames();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/data/DataBlock.h"
 #include "framework/data/DataValue.h"
+#include "support/Fuzz.h"
 #include "support/TestApp.h"
 
 namespace Ostrel {
@@ -91,6 +92,37 @@ TEST_F(DataBlockTest, ATruncatedOrGarbageFileGivesTheDefaultRecord) {
         Restart();
         EXPECT_EQ(Progress::Instance()->level, 1) << PrintToString(bytes);
     }
+}
+
+struct Slots {
+    /// Laid out as `Progress`, which cannot be moved.
+    struct Save {
+        auto Members() { return std::tie(level, speed, muted, coins, note); }
+
+        int level = 0;
+        float speed = 0;
+        bool muted = false;
+        std::optional<DataValue<int>> coins;
+        std::string note;
+    };
+
+    auto Members() { return std::tie(saves, scores); }
+
+    std::vector<std::optional<Save>> saves;
+    std::vector<DataValue<int>> scores;
+};
+
+TEST_F(DataBlockTest, AMutatedFileIsRefusedOrSurvivesBeingSavedAgain) {
+    const std::string slots = "\2\3\0\0\0"s + stored + "\xff" + stored + "\1\0\0\0\2\7\0\0\0\7\0\0\0"s;
+    ASSERT_EQ(DataSerializer::Serialize(*DataFileHandler::Load<Slots>(slots)), slots);
+    support::Fuzz({slots}, 20'000, [](const std::string& bytes) {
+        const auto record = DataFileHandler::Load<Slots>(bytes);
+        if (!record) return false;
+        const std::string saved = DataSerializer::Serialize(*record);
+        const auto again = DataFileHandler::Load<Slots>(saved);
+        EXPECT_TRUE(again && DataSerializer::Serialize(*again) == saved);
+        return true;
+    });
 }
 
 TEST_F(DataBlockTest, AnUnwritableFolderWarnsOnceAndTheRunGoesOn) {

@@ -1,5 +1,6 @@
 #include "Scripts/Logic/FishGrow/CSVReader.h"
 #include "modes/fish/FishFixture.h"
+#include "support/Fuzz.h"
 
 namespace fish_test {
 
@@ -18,6 +19,22 @@ TEST(LevelTable, ABadRowIsNamedByItsLineAndTheRowsBeforeItStay) {
             << bad;
         EXPECT_THAT(rows, SizeIs(1)) << bad;
     }
+}
+
+TEST(LevelTable, AMutatedTableGivesFiniteRowsOrNamesTheBadLine) {
+    const std::string table = "level,name\r\n1,Minnow,10,30,2.0\r\n\n2,Blue Tang, 15 ,60,2.1,spare\n";
+    support::Fuzz({table}, 10'000, [](const std::string& text) {
+        std::vector<LevelData> rows;
+        try {
+            ParseLevelTable(text, "t.csv", rows);
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), StartsWith("t.csv, line "));
+            return false;
+        }
+        EXPECT_LE(std::ssize(rows), std::ranges::count(text, '\n'));
+        for (const LevelData& row : rows) EXPECT_TRUE(std::isfinite(row.SpeedBoost));
+        return true;
+    });
 }
 
 TEST_F(Reef, TheTableIsReadOnceAndProgressSurvivesARestart) {
