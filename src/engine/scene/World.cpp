@@ -5,6 +5,10 @@
 namespace engine {
 
 void World::StartPending() {
+    // What is destroyed before its first frame, such as the second copy of a singleton, never starts.
+    const auto isDoomed = [this](const SceneObject& object) {
+        return std::ranges::any_of(_doomedObjects, [&](const auto& root) { return root && object.IsWithin(*root); });
+    };
     while (!_toStart.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(_toStart, {});
         std::erase(batch, nullptr);
@@ -12,6 +16,7 @@ void World::StartPending() {
         for (const Ref<Component>& pending : batch) {
             Component* component = pending.Get();
             if (component == nullptr || !component->_running || component->_started) continue;
+            if (isDoomed(component->object)) continue;
             component->_started = true;
             for (TickList& list : _ticks) {
                 list.components.push_back(component);

@@ -59,8 +59,11 @@ TEST_F(SingletonTest, TheFirstInstanceWinsAndADestroyedSlotWaitsForANewOne) {
     const Ref<Manager> first = Manager::SafeInstance();
     EXPECT_EQ(first->object.name, "[Singleton] Manager");
     const Ref<Manager> copy = SceneObject::Create("copy").Add<Manager>();
+    std::string trace;
+    copy->object.AddChild("part").Add<Ticker>(trace, 'a');
     Frames();
     EXPECT_FALSE(copy);
+    EXPECT_EQ(trace, "") << "the copy never starts";
     EXPECT_TRUE(Manager::HasInstance() && Manager::Instance() == first);
 
     LoadScene([] {});
