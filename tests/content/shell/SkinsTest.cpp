@@ -4,6 +4,7 @@
 #include "Scripts/Logic/Skin/PopupSkin.h"
 #include "ShellFixture.h"
 #include "engine/render/MeshRenderer.h"
+#include "Scripts/Logic/Skin/PopupSkinItem.h"
 
 namespace shell_test {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(SkinsTest, WalkingOnWithdrawsTheOffer) {
     game.Stick({0, 1});
     EXPECT_TRUE(game.WaitUntil([&] { return popup->IsActive(); }, 3));
     EXPECT_TRUE(game.WaitUntil([&] { return !popup->IsActive(); }, 3));
+}
+
+TEST_F(SkinsTest, AnOfferReopensWhileClosingAndAnAdvertPaysForTheSkinItWasAskedFor) {
+    game.Open(kSpider);
+    PopupSkinItem& offer = *Player::Gui()->popupSkinItem;
+    offer.SetUp(SpiderSkins()[1]);
+    game.Wait(0.5);
+    offer.Hide();
+    game.Wait(0.1);
+    offer.SetUp(SpiderSkins()[2]);
+    game.Wait(0.7);
+    ASSERT_TRUE(CanPress("btnFree"));
+    EXPECT_FALSE(CanPress("btnClose")) << "its second counts from the second opening";
+
+    Click("btnFree");
+    offer.SetUp(SpiderSkins()[3]);
+    WatchAdvert(true);
+    EXPECT_TRUE(Wears(SpiderSkins()[2]));
+    EXPECT_FALSE(SpiderSkins()[2]->IsLocked());
+    EXPECT_TRUE(SpiderSkins()[3]->IsLocked());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "content/characters/CameraRig.h"
 #include "support/Playground.h"
+#include "Scripts/Logic/UI/Tutorial.h"
+#include "Scripts/Logic/Camera/CameraDepthTextureMode.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ TEST(CameraManager, TheFirstOneStaysAndTurnsBehindARevivedPlayer) {
     EXPECT_FALSE(second);
     EXPECT_EQ(CameraManager::INSTANCE(), game.player->cameraManager);
     EXPECT_NEAR(CameraManager::FreeLook()->heading, 90, 0.1f);
+}
+
+TEST(CameraHelpers, AHintFacesTheCameraAndTheDepthFlagsReachIt) {
+    support::Playground game;
+    game.Open(Mode::Other, [&] {
+        support::Playground::Floor();
+        game.player->cameraManager->_camera->object.Add<CameraDepthTextureMode>().depthTextureMode =
+            DepthTextureMode::Depth;
+    });
+    Transform& hint = SceneObject::Create("Hint").Add<Tutorial>().transform.SetPosition({4, 0, 4});
+    game.Frames(2);
+    const Camera& camera = *Camera::Main();
+    EXPECT_THAT(hint.Forward(), support::Near(Normalized(camera.transform.Position() - hint.Position()), 0.01f));
+    EXPECT_EQ(camera.depthTextureMode, DepthTextureMode::Depth);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Scripts/Logic/Ladder/RopeLoopAnimation.h"
 #include "engine/physics/Joint.h"
 #include "support/Playground.h"
+#include "Scripts/Logic/Character/CharacterAttack.h"
+#include "Scripts/Logic/Character/CharacterFallDetector.h"
 
 namespace {
 
@@ -165,6 +167,19 @@ TEST(Rope, ItsLoopSwingsBothWaysUpToTheLimit) {
     }
     EXPECT_NEAR(least, -60, 6);
     EXPECT_NEAR(most, 60, 6);
+}
+
+TEST(Rope, IsFreedWhenASlapEndsTheSwing) {
+    Playground game;
+    game.Open(Mode::Other, RopeScene);
+    const Ref<Rope> rope = Scenes::FindFirst<Rope>();
+    game.Hero().fallDetector->SetEnabled(false);
+    GetOn(game, State::Swing);
+    Playground::AddBot({2, 0, -2}).character->object.Get<CharacterAttack>()->AttackPlayer();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Movement() == State::Default; }, 2.6));
+    EXPECT_TRUE(rope->isBeingUsed);
+    game.Run(1.6);
+    EXPECT_FALSE(rope->isBeingUsed);
 }
 
 }  // namespace

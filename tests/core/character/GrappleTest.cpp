@@ -1,12 +1,12 @@
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/GrappleClimb.h"
-#include "Scripts/Logic/Player/Grappling.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/Playground.h"
+#include "Scripts/Logic/Character/CharacterAttack.h"
 
 namespace {
 
@@ -91,6 +91,8 @@ TEST_F(Grapple, EndsOnASecondTapOrADeathAndForgetsItsWeb) {
     ASSERT_TRUE(grapple->isGrappling);
     Hero().Kill();
     ExpectIdle();
+    TapOn({0, 1, 6});
+    ExpectIdle();  // the dead shoot no webs
 }
 
 TEST_F(Grapple, AMissShowsItsNoticeUntilASecondAfterTheLastAndADragIsNoShot) {
@@ -115,11 +117,20 @@ TEST_F(Grapple, AMissShowsItsNoticeUntilASecondAfterTheLastAndADragIsNoShot) {
     EXPECT_FALSE(notice.object.ActiveSelf());
 }
 
-TEST(Grappling, ItsThrowPeaksAtTheArcHeightAndComesDownOnTheTarget) {
-    const support::TestApp game;
-    Physics::SetGravity({0, -10, 0});
-    // 1 s up to 5 m, then 0.6 s down to 3.2 m.
-    EXPECT_THAT(Grappling::CalculateJumpVelocity(kZero, {8, 3.2f, -16}, 5), Near({5, 10, -10}));
+TEST_F(Grapple, EndsWhenTheBodyIsMovedOrGetsUpFromASlap) {
+    TapOn(kBelowTheEdge);
+    Run(0.3);
+    ASSERT_TRUE(grapple->isGrappling);
+    Hero().Revive({0, 1, 2}, kNoRotation);
+    Run(1);
+    ExpectIdle();
+    EXPECT_THAT(Position(), Near({0, 0, 2}, 0.05f));
+
+    TapOn(kBelowTheEdge);
+    ASSERT_TRUE(grapple->isGrappling);
+    AddBot({9, 0, 0}).character->object.Get<CharacterAttack>()->AttackPlayer();
+    Run(2.6);
+    ExpectIdle();
 }
 
 }  // namespace

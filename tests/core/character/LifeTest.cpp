@@ -193,4 +193,16 @@ TEST(Slap, LeavesTheDeadDeadOnBothSides) {
     }
 }
 
+TEST(Life, ARevivalEndsTheThrowThatTheBodyDiedIn) {
+    Playground game;
+    game.Open(Mode::Other);
+    game.Hero().controller->JumpBounce(kZero, 18, 4, kForward);
+    game.Run(0.1);
+    game.Hero().Kill();
+    game.Run(1);
+    game.Hero().Revive(kUp, kNoRotation);
+    game.Run(1);
+    EXPECT_THAT(game.Position(), Near(kZero, 0.05f));
+}
+
 }  // namespace

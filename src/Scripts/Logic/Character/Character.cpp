@@ -26,7 +26,7 @@ void Character::Kill() {
 void Character::Revive(Vec3 position, Quat rotation) {
     state = State::Normal;
     _killed = false;
-    controller->LetGo();
+    controller->Halt();
     motor->SetPositionAndRotation(position, rotation);
     SetEnabled(true);
     eventRevive.Raise();

@@ -28,7 +28,7 @@ public:
 
     /// Does nothing to a dead or locked character.
     void Kill();
-    /// Also just moves a living character. It ends any climb or swing.
+    /// Also just moves a living character. It arrives at rest, whatever it was doing.
     void Revive(Vec3 position, Quat rotation);
     void Win() { SetEnabled(false); }
     /// Switches the body, not this component: off, the motor stands still and the rigid body is kinematic.

@@ -41,10 +41,15 @@ void CharacterKC::OnStateChanged() {
     ReleaseRope();
 }
 
+void CharacterKC::Halt() {
+    LetGo();
+    motor->baseVelocity = _internalVelocityAdd = kZero;
+    _jumpBounceTime = 0;
+}
+
 void CharacterKC::LetGo() {
-    if (stateCurrent() == State::Default || stateCurrent() == State::Grapple) return;
+    if (stateCurrent() == State::Default) return;
     if (const Ref<Rope> rope = std::exchange(rop, {})) rope->isBeingUsed = false;
-    _animator->SetSwinging(false);
     motor->baseVelocity = kZero;
     _moveInputVector = kZero;
     SetStateCurrent(State::Default);

@@ -49,8 +49,10 @@ public:
     void SetStateCurrent(State state) { _stateMachine.SetCurrentState(state); }
     void StartSwing(Vec3 anchorPoint, Ref<Rope> rope);
     void StopSwing();
-    /// Ends a climb or a swing on the spot, and frees the rope.
+    /// Ends a climb, a swing or a grapple on the spot, and frees the rope.
     void LetGo();
+    /// Lets go, and also ends any fall or throw.
+    void Halt();
     /// Stands in for another body, which is about to be switched off: in its place, and in the middle of its run or
     /// jump. This one keeps its own facing.
     void TakeOver(CharacterKC& other);

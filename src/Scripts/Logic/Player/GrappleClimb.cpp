@@ -114,6 +114,8 @@ void GrappleClimb::StopGrapple() {
 
 void GrappleClimb::OnFixedUpdate() {
     if (!isGrappling) return;
+    // A revival, or getting up from a slap, has taken the body back.
+    if (character().controller->stateCurrent() != CharacterKC::State::Grapple) return StopGrapple();
     _straightenFactor = Lerp(_straightenFactor, 1.0f, Time::kFixedStep * straightenSpeed);
     DrawRope();
 

@@ -15,6 +15,7 @@ constexpr float kThrowDelay = 0.1f;
 constexpr float kFlightTime = 1;
 /// The arc is measured from this far below the body's origin.
 constexpr float kFootDepth = 1;
+constexpr float kLowestArc = 0.01f;
 
 }  // namespace
 
@@ -57,6 +58,7 @@ void Grappling::JumpToPosition(Vec3 target, float arcHeight) {
 Vec3 Grappling::CalculateJumpVelocity(Vec3 start, Vec3 end, float arcHeight) {
     const float g = Physics::Gravity().y;
     const Vec3 way = end - start;
+    arcHeight = std::max({arcHeight, way.y, kLowestArc});
     const float seconds = std::sqrt(-2 * arcHeight / g) + std::sqrt(2 * (way.y - arcHeight) / g);
     return {way.x / seconds, std::sqrt(-2 * g * arcHeight), way.z / seconds};
 }

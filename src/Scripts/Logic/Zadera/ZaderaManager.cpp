@@ -13,8 +13,8 @@
 
 namespace Game {
 
-void ZaderaManager::InitSkinPlayer() {
-    const SkinList& skins = FactoryCharacterSkin::Instance()->SkinZaderaConfigs;
+void ZaderaManager::InitSkin() {
+    const SkinList& skins = FactoryCharacterSkin::Asset().SkinZaderaConfigs;
     Player::Instance()->Dress(SkinAt(skins, DataFablerun::curentSkinIdZadera.Get()));
 }
 

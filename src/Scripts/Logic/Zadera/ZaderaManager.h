@@ -14,7 +14,8 @@ class ZaderaManager final : public CourseManager<ZaderaManager>, public ISpiderM
 public:
     ZaderaManager() { amountBot = 5; }
 
-    void InitSkinPlayer() override;
+    void InitSkin();
+    void InitSkinPlayer() override { InitSkin(); }
 
     [[nodiscard]] bool IsPointerUi() const override;
     void AddPointerCheck(SceneObject& element) override;
