@@ -17,6 +17,7 @@
 #include "content/characters/CameraRig.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/DropShadow.h"
 
@@ -58,12 +59,27 @@ void AddLooks(Character& character, const BodyOptions& options) {
     death._objRoot->Add<DropShadow>();
 }
 
+/// A thud at the end of a jump or a fall.
+class LandingSound final : public Component {
+    void OnUpdate() override {
+        constexpr float kShortestFlight = 0.25f;
+        if (!_character->IsOnStableGround()) {
+            _airborne += Time::Delta();
+        } else if (std::exchange(_airborne, 0.0f) > kShortestFlight) {
+            PlaySoundAt(Sound("Sounds/Land"), transform.Position());
+        }
+    }
+    Ref<Character> _character = object.Get<Character>();
+    float _airborne = 0;
+};
+
 void AddSounds(Character& character, const BodyOptions& options) {
     character.CharacterSfx = character.object.Add<CharacterSfx>();
     character.CharacterSfx->_sfxFootsteps = Sound(options.footsteps);
     character.CharacterSfx->_sfxJump = Sound(options.jumpSound);
     character.CharacterSfx->_sfxJumpSpring = Sound("Sounds/JumpSpring");
     character.CharacterSfx->_sfxFly = Sound("Sounds/Fly");
+    if (character.isPlayer) character.object.Add<LandingSound>();
 }
 
 void AddAttack(SceneObject& body) {

@@ -1,5 +1,6 @@
 #include "content/course/Landmarks.h"
 
+#include "Scripts/Logic/Platform/Platform.h"
 #include "content/course/Theme.h"
 #include "engine/ui/Widgets.h"
 
@@ -45,7 +46,8 @@ void MarkFinish(SceneObject& checkpoint, ModelBuilder& model) {
             .Mirror();
     }
     model.At();
-    ui::AddWorldText(checkpoint, "Finish", {0, kHeight + 1.3f, -0.5f}, "FINISH", 1.1f, kYellow);
+    SceneObject& arch = checkpoint.AddChild("FinishArch").Add<Game::PlatformWin>().object;
+    ui::AddWorldText(arch, "Finish", {0, kHeight + 1.3f, -0.5f}, "FINISH", 1.1f, kYellow);
 }
 
 void DrawTrophy(ModelBuilder& model) {

@@ -4,6 +4,7 @@
 #include "Scripts/Logic/EasyDadi/EasyDadi_Stage.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/EasyDadi/Zadera_Checkpoint.h"
+#include "Scripts/Logic/Platform/Platform.h"
 #include "content/effects/Effects.h"
 #include "content/screens/Hud.h"
 #include "content/sounds/Sounds.h"
@@ -103,6 +104,7 @@ void AddSkinPickups(const CourseBuilder& course) {
         Show(balcony, model);
         MakeSolid(balcony, kBalcony);
         course.theme.Support(balcony, kBalcony);
+        balcony.Add<PlatformSkin>();
         Template::Named(kSkinPickup).Instantiate(balcony.AddChild("Pickup").Add<KeepUnmerged>().object);
     }
 }

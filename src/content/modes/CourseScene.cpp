@@ -4,8 +4,10 @@
 
 #include "Scripts/Logic/Player/PlayerGUIScale.h"
 #include "Scripts/Logic/UI/Course/PopupTutorial.h"
+#include "Scripts/Logic/UI/UIButtonSfx.h"
 #include "content/course/Registry.h"
 #include "content/screens/Popups.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -52,6 +54,7 @@ Game::PopupTutorial& AddTutorialPopup(SceneObject& parent, std::string title, co
     }
     popup.btnStart = ui::AddButton(panel, "btnStart", ui::At(ui::kBottom, {0, 32}, {280, 84}),
                                    {.color = palette::kGrass, .caption = "Let's go!", .key = Key::Enter});
+    popup.btnStart->object.Add<Game::UIButtonSfx>()._sfxOverride = Sound("Sounds/CountdownGo");
     return popup;
 }
 

@@ -38,6 +38,7 @@ void AddHoldGauge(PlayerGUI& gui, bool shown) {
     gauge.label.format.fontSize = 20;
     gui.uiHoldJump = gauge.object.Add<Game::UiHoldJump>();
     gui.uiHoldJump->imgFill = gauge.fill;
+    gauge.fill.object.Add<Game::JumpHoldProgress>().imgFill = gauge.fill;
     gauge.object.SetActive(shown);
 }
 

@@ -4,9 +4,12 @@
 
 #include "content/sdk/HouseAdverts.h"
 #include "content/sdk/Trimmings.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Advert.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/GuiSafeArea.h"
 
 namespace content {
@@ -113,6 +116,16 @@ void FillPanel(SceneObject& root, Vec2 size, void (*fill)(SceneObject&, const Ho
     view.fill = fill;
 }
 
+/// On a source of its own: the advert silences the game's sounds, and its tune must end when it is closed.
+void AddJingle(SceneObject& root) {
+    using Ostrel::AudioManager;
+    const auto jingle = Sound("Sounds/AdvertJingle");
+    auto& source = root.Add<AudioSource>();
+    source.clip = jingle->Clip;
+    source.volume = jingle->VolumeScale * AudioManager::VolumeSound().Value() * AudioManager::VolumeMaster().Value();
+    source.playOnEnable = source.ignoreSilence = true;
+}
+
 Button& AddPoster(SceneObject& root, const HouseAdvert& game) {
     constexpr Vec2 kCardCentre{-300, 30};
     AddSunburst(root, game.color, kCardCentre);
@@ -149,6 +162,7 @@ void FillFullScreenAdvert(SceneObject& root) {
     root.Add<Canvas>(kOrderAdvert);
     FullScreenView& view = root.Add<FullScreenView>();
     view.btnArtwork = AddPoster(root, NextHouseAdvert());
+    AddJingle(root);
 
     SceneObject& area = AddSafeArea(root);
     AddAdTag(area, kTopLeft, {28, -28}, 44);

@@ -2,9 +2,9 @@
 #include "Scripts/Item/ItemSkin.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
 #include "Scripts/Logic/Skin/PopupSkin.h"
+#include "Scripts/Logic/Skin/PopupSkinItem.h"
 #include "ShellFixture.h"
 #include "engine/render/MeshRenderer.h"
-#include "Scripts/Logic/Skin/PopupSkinItem.h"
 
 namespace shell_test {
 namespace {

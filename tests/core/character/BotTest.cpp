@@ -137,9 +137,8 @@ TEST(Bot, IsDressedInASkinOfItsModelThatBotsMayWear) {
 TEST(Bot, ATrollGlidesOutAndAfterARestBackToWhereItStarted) {
     Playground game;
     game.Open(Mode::Other);
-    AI& troll = Playground::AddBot({5, 0, 0}, [](Character& body) {
-        body.object.GetInParent<AI>()->botType = BotType::BotTroll;
-    });
+    AI& troll = Playground::AddBot({5, 0, 0},
+                                   [](Character& body) { body.object.GetInParent<AI>()->botType = BotType::BotTroll; });
     game.Run(0.5);
     troll.MoveTroll({13, 0, 0});
     for (const auto& [wait, x] : {std::pair{0.5, 9.0f}, {1.4, 13.0f}, {0.6, 9.0f}, {4.0, 5.0f}}) {

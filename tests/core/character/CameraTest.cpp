@@ -1,10 +1,10 @@
 #include "Scripts/Event/Events.h"
+#include "Scripts/Logic/Camera/CameraDepthTextureMode.h"
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
+#include "Scripts/Logic/UI/Tutorial.h"
 #include "content/characters/CameraRig.h"
 #include "support/Playground.h"
-#include "Scripts/Logic/UI/Tutorial.h"
-#include "Scripts/Logic/Camera/CameraDepthTextureMode.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "Scripts/Logic/Character/CharacterAttack.h"
+#include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Ladder/Ladder.h"
 #include "Scripts/Logic/Ladder/Rope.h"
 #include "Scripts/Logic/Ladder/RopeLoopAnimation.h"
 #include "engine/physics/Joint.h"
 #include "support/Playground.h"
-#include "Scripts/Logic/Character/CharacterAttack.h"
-#include "Scripts/Logic/Character/CharacterFallDetector.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/GrappleClimb.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
@@ -6,7 +7,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/Playground.h"
-#include "Scripts/Logic/Character/CharacterAttack.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "Scripts/Logic/Player/GrapplingHook.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "support/Playground.h"

@@ -17,7 +17,8 @@ public:
     void StartGrapple(Vec3 screenPoint);
     void StopGrapple();
     void JumpToPosition(Vec3 target, float arcHeight);
-    /// The throw, under the physics' gravity, that peaks `arcHeight` above `start` and comes down on `end`. An arc that is too low to get there is raised.
+    /// The throw, under the physics' gravity, that peaks `arcHeight` above `start` and comes down on `end`. An arc that
+    /// is too low to get there is raised.
     static Vec3 CalculateJumpVelocity(Vec3 start, Vec3 end, float arcHeight);
 
     [[nodiscard]] bool IsGrappling() const { return _grappling; }

@@ -169,6 +169,7 @@ void SkippingRope(Piece& piece) {
         model.Ball({x + 0.5f, -kSag, 0}, kCord * 1.5f, kCream).Sides(6).Mirror().Fine();
     Show(cord, model);
 
+    device.Add<Game::PlatformRope>();
     auto& rope = device.Add<Game::JumpRope>();
     rope._rope = cord.transform;
     rope._speedDefault = piece.Size("speed", 1);
