@@ -4,7 +4,6 @@
 
 #include "content/sdk/HouseAdverts.h"
 #include "content/sdk/Trimmings.h"
-#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
@@ -119,7 +118,8 @@ void FillPanel(SceneObject& root, Vec2 size, void (*fill)(SceneObject&, const Ho
 /// On a source of its own: the advert silences the game's sounds, and its tune must end when it is closed.
 void AddJingle(SceneObject& root) {
     using Ostrel::AudioManager;
-    const auto jingle = Sound("Sounds/AdvertJingle");
+    const auto jingle = Resources::Find<Ostrel::AudioConfig>("Sounds/AdvertJingle");
+    if (!jingle) return;
     auto& source = root.Add<AudioSource>();
     source.clip = jingle->Clip;
     source.volume = jingle->VolumeScale * AudioManager::VolumeSound().Value() * AudioManager::VolumeMaster().Value();
