@@ -31,8 +31,6 @@ Game::PopupGoBack& AddGoBackPopup(const Hud& hud) {
     AddText(panel, "txtAsk", At(kTop, {0, -224}, {460, 76}), "Watch an advert and go back to your highest checkpoint?");
     popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 88}, {280, 84}));
     popup.btnNoThanks = AddTextButton(panel, "btnNoThanks", At(kBottom, {0, 22}, {240, 64}), "No thanks");
-    popup.btnNoThanks->object.GetOrAdd<CanvasGroup>();
-    popup.btnNoThanks->object.SetActive(false);
     hud.gui._popupGoBack = popup.object;
     return popup;
 }

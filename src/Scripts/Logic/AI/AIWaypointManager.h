@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Scripts/Logic/AI/AIWaypoint.h"
-#include "framework/core/MonoSingleton.h"
+#include "Scripts/Logic/SceneSingleton.h"
 
 namespace Game {
 
 /// All the waypoints of a mode whose bots roam one graph.
-class AIWaypointManager final : public MonoSingleton<AIWaypointManager> {
+class AIWaypointManager final : public SceneSingleton<AIWaypointManager> {
 public:
     /// The earliest among equals; none when there are no waypoints.
     [[nodiscard]] Ref<AIWaypoint> GetNearestWaypoint(Vec3 point) const;
@@ -15,10 +15,7 @@ public:
     /// Collects the waypoints below this object.
     void Construct() { waypoints = object.GetAllInChildren<AIWaypoint>(); }
 
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
-
     std::vector<Ref<AIWaypoint>> waypoints;
-    bool persistAcrossScenes = false;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "Scripts/Logic/Ads/AdsHelper.h"
 
 #include "Scripts/Data/DataManager.h"
+#include "Scripts/Logic/GameInit.h"
 #include "Scripts/Logic/MiniGame/MiniGameStatic.h"
 #include "ZorvikSdk/Ads/ZorvikAdsSdk.h"
 #include "engine/core/App.h"
@@ -62,6 +63,10 @@ void ShowInterstitialBreak(AdsPlacement placement) {
 
 void ShowInterstitialIfOK(AdsPlacement placement) {
     if (IsInterstitialOKToShow(placement)) ShowInterstitial(placement);
+}
+
+void ShowCheckpointInterstitial(AdsPlacement placement) {
+    if (const auto init = GameInit::Instance(); init && init->isShowInterCheckPoint) ShowInterstitialIfOK(placement);
 }
 
 void ShowRewarded(const Callback<bool>& onReward, std::string_view placement) {

@@ -25,6 +25,8 @@ void ShowInterstitial(std::string_view placement);
 void ShowInterstitialBreak(AdsPlacement placement);
 /// The usual pair: asks, and shows the advert when the answer is yes.
 void ShowInterstitialIfOK(AdsPlacement placement);
+/// The same, unless the start-up object has switched the adverts at checkpoints off.
+void ShowCheckpointInterstitial(AdsPlacement placement);
 
 /// `onReward` is told whether the reward was earned; at once, that it was not, when no advert is ready.
 void ShowRewarded(const Callback<bool>& onReward, std::string_view placement);

@@ -77,25 +77,4 @@ void Character::CharacterBuffPummix() {
     transform.SetLocalScale(Vec3(transform.LocalScale().x * kGrowth));
 }
 
-void Character::OnCollisionEnter(const Collision& collision) {
-    Relay(collision.collider, &ICharacterCollidable::OnCollisionEnterCallback);
-}
-
-void Character::OnCollisionExit(const Collision& collision) {
-    Relay(collision.collider, &ICharacterCollidable::OnCollisionExitCallback);
-}
-
-void Character::OnTriggerEnter(Collider& other) {
-    Relay(other, &ICharacterCollidable::OnTriggerEnterCallback);
-}
-
-void Character::OnTriggerExit(Collider& other) {
-    Relay(other, &ICharacterCollidable::OnTriggerExitCallback);
-}
-
-void Character::Relay(Ref<Collider> other, void (ICharacterCollidable::*callback)(Character&)) {
-    if (!other) return;
-    if (const auto touched = other->object.GetInParent<ICharacterCollidable>()) ((*touched).*callback)(*this);
-}
-
 }  // namespace Game

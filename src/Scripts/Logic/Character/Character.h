@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Scripts/Game.h"
+#include "Scripts/Logic/Character/ContactRelay.h"
 #include "Scripts/Logic/Character/ICharacterCollidable.h"
 #include "engine/physics/CharacterMotor.h"
-#include "engine/physics/Contact.h"
 #include "framework/core/MonoBase.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class CharacterSkin;
 
 /// The hub of a running body, the player's or a bot's: its parts, its life and death, and its contacts, which it passes
 /// to the `ICharacterCollidable` that it touched. It needs a `RigidBody` on its object.
-class Character final : public MonoBase, public IContactListener {
+class Character final : public MonoBase, public ContactRelay<Character> {
 public:
     enum class State { Normal, Die };
 
@@ -50,11 +50,6 @@ public:
     [[nodiscard]] bool IsOnStableGround() const { return motor->GroundingStatus().isStableOnGround; }
     [[nodiscard]] RigidBody& Body() const;
 
-    void OnCollisionEnter(const Collision& collision) override;
-    void OnCollisionExit(const Collision& collision) override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-
     Ref<CharacterMotor> motor;
     Ref<CharacterKC> controller;
     Ref<CharacterRenderer> rendererComp;
@@ -75,8 +70,6 @@ public:
     Event<> eventBoosterUpdate;
 
 private:
-    void Relay(Ref<Collider> other, void (ICharacterCollidable::*callback)(Character&));
-
     bool _killed = false;
 };
 

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "Scripts/Logic/Character/ICollidable.h"
+
 namespace Game {
 
 class Character;
 
-/// A component that reacts to characters. It hears of contacts with the colliders on and below its object.
-class ICharacterCollidable {
-public:
-    virtual ~ICharacterCollidable() = default;
-
-    virtual void OnCollisionEnterCallback(Character& /*character*/) {}
-    virtual void OnCollisionExitCallback(Character& /*character*/) {}
-    virtual void OnTriggerEnterCallback(Character& /*character*/) {}
-    virtual void OnTriggerExitCallback(Character& /*character*/) {}
-};
+using ICharacterCollidable = ICollidable<Character>;
 
 }  // namespace Game

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "Scripts/Game.h"
+#include "Scripts/Logic/SceneSingleton.h"
+#include "Scripts/Logic/Skin/SkinChoice.h"
 #include "engine/scene/Template.h"
-#include "framework/core/MonoSingleton.h"
 
 namespace Game {
 
@@ -46,21 +47,18 @@ private:
 
 /// Base of the managers of the modes that have running bots.
 template <class T>
-class CourseManager : public MonoSingleton<T>, public BotSpawner {
+class CourseManager : public SceneSingleton<T>, public BotSpawner {
 public:
     /// Dresses the player and sends in the bots.
     virtual void SetUp() {
         InitSkinPlayer();
         this->StartRoutine(IESpawnBots());
     }
-    virtual void InitSkinPlayer() = 0;
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
-
-    bool persistAcrossScenes = false;
+    virtual void InitSkinPlayer() { SkinChoice::WearStored(); }
 
 protected:
     void OnStart() override {
-        MonoSingleton<T>::OnStart();
+        SceneSingleton<T>::OnStart();
         SetUp();
     }
 

@@ -1,7 +1,5 @@
 #include "Scripts/Logic/DeerDadi/DeerDadiManager.h"
 
-#include "Scripts/Data/DataFablerun.h"
-#include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
@@ -11,11 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace Game {
-
-void DeerDadiManager::InitSkinPlayer() {
-    const SkinList& skins = FactoryCharacterSkin::Instance()->SkinDeeerDadiConfigs;
-    DressBothBodies(SkinAt(skins, DataFablerun::curentSkinIdDeerDadi.Get()));
-}
 
 void DeerDadiManager::DressBothBodies(const SkinRef& skin) {
     player->characterDeer->CharacterSkin->ChangeSkin(skin);

@@ -16,7 +16,6 @@ class UiDeerDadiManager;
 /// The deer course's manager.
 class DeerDadiManager final : public CourseManager<DeerDadiManager>, public IDeerMode {
 public:
-    void InitSkinPlayer() override;
     void PlaySfxTransformCharacter() const;
     void PlayFXLand(Vec3 position) const;
 

@@ -9,7 +9,6 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerDadi/DeerDadiManager.h"
 #include "Scripts/Logic/DeerDadi/Deer_Charracter_Dadi.h"
-#include "Scripts/Logic/GameInit.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/animation/Animator.h"
@@ -41,8 +40,7 @@ void DeerDadi_Player::OnCheckpointChanged(CourseCompanion& companion) {
 }
 
 void DeerDadi_Player::ShowCheckpointAdvert() {
-    if (const auto init = GameInit::Instance(); init && init->isShowInterCheckPoint)
-        AdsHelper::ShowInterstitialIfOK(AdsPlacement::MiniGame_DeerDadi_Checkpoint);
+    AdsHelper::ShowCheckpointInterstitial(AdsPlacement::MiniGame_DeerDadi_Checkpoint);
 }
 
 void DeerDadi_Player::LogCheckpoint(int index) {

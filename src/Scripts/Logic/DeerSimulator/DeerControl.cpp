@@ -8,7 +8,6 @@
 #include "Scripts/Logic/UI/UIPointerClick.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 
 namespace Game {
 
@@ -31,10 +30,9 @@ void DeerControl::SetUp() {
 }
 
 void DeerControl::HandleInput() {
-    const Vec2 stick = DeerPlayer::instance()->gui->joystickMove()->Direction();
-    const Vec2 keys = Input::KeyAxes();
-    inputPlayer.moveAxisRight = stick.x != 0 ? stick.x : keys.x;
-    inputPlayer.moveAxisForward = stick.y != 0 ? stick.y : keys.y;
+    const Vec2 axes = DeerPlayer::instance()->gui->MoveAxes();
+    inputPlayer.moveAxisRight = axes.x;
+    inputPlayer.moveAxisForward = axes.y;
     inputPlayer.jumpDown = _inputActionDown;
     if (Input::WasPressed(Key::Space)) _inputActionDown = true;
     if (Input::WasReleased(Key::Space)) _inputActionDown = false;

@@ -3,7 +3,7 @@
 #include "Scripts/Logic/EasyDadi/EasyDadi_Stage.h"
 #include "Scripts/Logic/EasyDadi/Zadera_Checkpoint.h"
 #include "Scripts/Logic/MiniGame/MiniGameType.h"
-#include "framework/core/MonoSingleton.h"
+#include "Scripts/Logic/SceneSingleton.h"
 
 namespace Game {
 
@@ -15,7 +15,7 @@ public:
 };
 
 /// The registry of a course: its checkpoints in order, numbered by position, and the stage that follows each.
-class EasyDadi_StageManager final : public MonoSingleton<EasyDadi_StageManager> {
+class EasyDadi_StageManager final : public SceneSingleton<EasyDadi_StageManager> {
 public:
     struct Turn {
         int _index = 0;
@@ -31,12 +31,9 @@ public:
     /// Collects the object checkpoints below this object.
     void SetUp();
 
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
-
     std::vector<Ref<Zadera_Checkpoint>> _checkpoints;
     std::vector<Ref<EasyDadi_Stage>> _stages;
     std::vector<Ref<IObjectCheckpoint>> _objectGoosedCheckpoints;
-    bool persistAcrossScenes = false;
 
     // How the course was laid out.
     std::vector<Template> _stagePrefabs;

@@ -1,10 +1,8 @@
 #include "Scripts/Logic/EasyDadi/Zadera_Checkpoint.h"
 
 #include "Scripts/Event/Events.h"
-#include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "engine/core/Random.h"
-#include "framework/core/ExtensionsGameObject.h"
 
 namespace Game {
 
@@ -17,11 +15,6 @@ Vec3 Zadera_Checkpoint::GetRandomPosition() const {
     constexpr float kHeight = 0.5f;
     return transform.PointToWorld(
         {Random::Range(-kHalfSide, kHalfSide), kHeight, Random::Range(-kHalfSide, kHalfSide)});
-}
-
-void Zadera_Checkpoint::PlayFX() const {
-    if (_vfx) Create(_vfx, transform.Position(), transform.Rotation());
-    PlaySound(_sfx);
 }
 
 void Zadera_Checkpoint::OnTriggerEnterCallback(Character& character) {

@@ -4,7 +4,6 @@
 #include "Scripts/Logic/FishGrow/FishAi.h"
 #include "Scripts/Logic/FishGrow/FishLevels.h"
 #include "Scripts/Logic/FishGrow/FishManager.h"
-#include "Scripts/Logic/FishGrow/IFishColliable.h"
 #include "Scripts/Logic/UI/FishGrow/UiFish.h"
 #include "engine/tween/Tween.h"
 
@@ -118,27 +117,6 @@ void FishCharacter::Revive(Vec3 position, Quat /*rotation*/) {
 void FishCharacter::ForceTeleport(Vec3 position) {
     movement->Rb().SetVelocity(kZero);
     movement->Rb().MovePosition(position);
-}
-
-void FishCharacter::Relay(const Ref<Collider>& other, void (IFishColliable::*callback)(FishCharacter&)) {
-    if (!other) return;
-    if (const auto target = other->object.GetInParent<IFishColliable>()) (*target.*callback)(*this);
-}
-
-void FishCharacter::OnCollisionEnter(const Collision& collision) {
-    Relay(collision.collider, &IFishColliable::OnCollisionEnterCallback);
-}
-
-void FishCharacter::OnCollisionExit(const Collision& collision) {
-    Relay(collision.collider, &IFishColliable::OnCollisionExitCallback);
-}
-
-void FishCharacter::OnTriggerEnter(Collider& other) {
-    Relay(other, &IFishColliable::OnTriggerEnterCallback);
-}
-
-void FishCharacter::OnTriggerExit(Collider& other) {
-    Relay(other, &IFishColliable::OnTriggerExitCallback);
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Logic/Character/ContactRelay.h"
 #include "Scripts/Logic/FishGrow/FishAnimator.h"
 #include "Scripts/Logic/FishGrow/FishDie.h"
 #include "Scripts/Logic/FishGrow/FishMovement.h"
@@ -9,13 +10,11 @@
 
 namespace Game {
 
-class IFishColliable;
-
 /// The hub of every fish's body, with the rules of eating. A bot's brain sits on the body's parent.
 ///
 /// Through the detection volume the player eats bots and bigger bots notice the player; through the bite ray any fish
 /// eats whatever is at its mouth. Giant mode counts only on the first path, the shield only on the second.
-class FishCharacter final : public Component, public IContactListener {
+class FishCharacter final : public Component, public ContactRelay<FishCharacter> {
 public:
     /// That of the skin it wears; 0 until it has one.
     [[nodiscard]] int Level() const;
@@ -36,11 +35,6 @@ public:
     void ForceTeleport(Vec3 position);
     void Kill() { Die(); }
     void Die() { eventDie.Raise(); }
-
-    void OnCollisionEnter(const Collision& collision) override;
-    void OnCollisionExit(const Collision& collision) override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
 
     Ref<FishAnimator> animator;
     Ref<FishMovement> movement;
@@ -65,7 +59,6 @@ private:
 
     void Swallow(FishCharacter& victim);
     void GainExperience(int amount);
-    void Relay(const Ref<Collider>& other, void (IFishColliable::*callback)(FishCharacter&));
 
     std::vector<Ref<CapsuleCollider>> _enemies;
 };

@@ -6,7 +6,6 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/UIPointerClick.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Joystick.h"
 
 namespace Game {
 namespace {
@@ -26,15 +25,11 @@ void FishControl::OnStart() {
 }
 
 void FishControl::Init() {
-    const auto bind = [this](const Ref<SceneObject>& button, auto onDown, auto onUp) {
-        if (!button) return;
-        button->Get<UIPointerClick>()->eventDown.Add(this, onDown);
-        button->Get<UIPointerClick>()->eventUp.Add(this, onUp);
-    };
     const PlayerGUI& gui = *_player->gui;
     _look.Listen(this, *gui.objLook->Get<UIPointerDrag>());
-    bind(gui.objAction, &FishControl::UIAction_EventDown, &FishControl::UIAction_EventUp);
-    bind(gui.objSkill, &FishControl::UISkill_EventDown, &FishControl::UISkill_EventUp);
+    gui.objAction->Get<UIPointerClick>()->Listen(this, &FishControl::UIAction_EventDown,
+                                                 &FishControl::UIAction_EventUp);
+    gui.objSkill->Get<UIPointerClick>()->Listen(this, &FishControl::UISkill_EventDown, &FishControl::UISkill_EventUp);
 }
 
 void FishControl::UIAction_EventDown() {
@@ -54,9 +49,9 @@ void FishControl::OnUpdate() {
 }
 
 void FishControl::HandleCharacterInput() {
-    const Vec2 stick = _player->gui->joystickMove()->Direction();
-    _input.moveAxisRight = stick.x != 0 ? stick.x : Input::KeyAxes().x;
-    _input.moveAxisForward = stick.y != 0 ? stick.y : Input::KeyAxes().y;
+    const Vec2 axes = _player->gui->MoveAxes();
+    _input.moveAxisRight = axes.x;
+    _input.moveAxisForward = axes.y;
     _input.skillDown = _inputSkillDown;
     _input.jumpDown = std::exchange(_actionPressed, false);
     _input.jumpUp = std::exchange(_actionReleased, false);

@@ -1,8 +1,6 @@
 #include "Scripts/Logic/FrogJump/FrogJumpManager.h"
 
-#include "Scripts/Data/DataFablerun.h"
 #include "Scripts/Data/DataManager.h"
-#include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Factory/FactoryPrefab.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Player/Player.h"
@@ -17,11 +15,6 @@ namespace Game {
 void FrogJumpManager::SetUp() {
     if (!useHoldJump) Player::Gui()->uiHoldJump->object.SetActive(false);
     CourseManager::SetUp();
-}
-
-void FrogJumpManager::InitSkinPlayer() {
-    const SkinList& skins = FactoryCharacterSkin::Instance()->SkinFrogConfigs;
-    Player::Instance()->Dress(SkinAt(skins, DataFablerun::curentSkinIdFrogJump.Get()));
 }
 
 void FrogJumpManager::PlayVFXJump(Vec3 position) {

@@ -18,7 +18,6 @@ public:
     FrogJumpManager() { amountBot = 5; }
 
     void SetUp() override;
-    void InitSkinPlayer() override;
     void PlayVFXJump(Vec3 position) override;
     void OpenTTR() override;
     /// Takes the player off the stage, turns the frog into the prince and forgets the stored progress. The playing

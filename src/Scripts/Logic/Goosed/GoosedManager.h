@@ -16,7 +16,6 @@ class UiGooseManager;
 /// The goose course's manager.
 class GoosedManager final : public CourseManager<GoosedManager>, public IGooseMode {
 public:
-    void InitSkinPlayer() override;
     void PlayFXLand(Vec3 position) override;
     void ActiveTxtGoBack() override;
 

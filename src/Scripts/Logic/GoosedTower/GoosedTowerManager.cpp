@@ -1,19 +1,11 @@
 #include "Scripts/Logic/GoosedTower/GoosedTowerManager.h"
 
-#include "Scripts/Data/DataFablerun.h"
-#include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/AI/AIWaypointManager.h"
 #include "Scripts/Logic/Character/Character.h"
-#include "Scripts/Logic/Player/Player.h"
 #include "engine/core/Random.h"
 
 namespace Game {
-
-void GoosedTowerManager::InitSkinPlayer() {
-    const SkinList& skins = FactoryCharacterSkin::Instance()->SkinGoosedTowerConfigs;
-    Player::Instance()->Dress(SkinAt(skins, DataFablerun::curentSkinIdGoosedTower.Get()));
-}
 
 void GoosedTowerManager::OnSpawned(AI& bot) {
     constexpr int kSpawnWaypoints = 15;

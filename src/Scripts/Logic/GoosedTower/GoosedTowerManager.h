@@ -13,8 +13,6 @@ class GoosedTowerManager final : public CourseManager<GoosedTowerManager> {
 public:
     GoosedTowerManager() { _spawnInterval = 0.5f; }
 
-    void InitSkinPlayer() override;
-
     Ref<UiGoosedTowerManager> uiGooseTowerManager;
     Ref<SoundManager> soundManager;
     Ref<GoosedTower_Player> player;

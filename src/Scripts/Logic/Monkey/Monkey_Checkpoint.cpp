@@ -3,14 +3,11 @@
 #include "Scripts/Data/DataManager.h"
 #include "Scripts/Log/LogHelper.h"
 #include "Scripts/Logic/Ads/AdsHelper.h"
-#include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Character/Character.h"
-#include "Scripts/Logic/GameInit.h"
 #include "Scripts/Logic/Monkey/Manager/MonkeyManager.h"
 #include "Scripts/Logic/Monkey/MonKey_Map_Manager.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
-#include "framework/core/ExtensionsGameObject.h"
 
 namespace Game {
 
@@ -34,11 +31,8 @@ void Monkey_Checkpoint::SetMood() const {
 void Monkey_Checkpoint::StoreProgress() const {
     Player::Gui()->PlayVfxBtnSkipAndSkin();
     DataManager::currentIndexCheckpointMonkey.Set(index);
-    if (_vfx) Create(_vfx, transform.Position(), transform.Rotation());
-    PlaySound(_sfx);
-    if (const auto init = GameInit::Instance(); init && init->isShowInterCheckPoint && index > 0) {
-        AdsHelper::ShowInterstitialIfOK(AdsPlacement::MiniGame_Monkey_Checkpoint);
-    }
+    PlayFX();
+    if (index > 0) AdsHelper::ShowCheckpointInterstitial(AdsPlacement::MiniGame_Monkey_Checkpoint);
     LogHelper::Monkey_Checkpoint(index);
 }
 

@@ -10,10 +10,11 @@ namespace Game {
 class LookInput {
 public:
     void Listen(Owner control, UIPointerDrag& area) {
-        area.eventDrag.Add(control,
-                           [this](const PointerEvent& event) { _inches = event.delta / Screen::Current().Dpi(); });
-        area.eventDragEnd.Add(control, [this](const PointerEvent&) { _inches = Vec2(0); });
+        area.eventDrag.Add(control, [this](const PointerEvent& event) { UILook_EventDrag(event); });
+        area.eventDragEnd.Add(control, [this](const PointerEvent&) { UILook_EventDragEnd(); });
     }
+    void UILook_EventDrag(const PointerEvent& event) { _inches = event.delta / Screen::Current().Dpi(); }
+    void UILook_EventDragEnd() { _inches = Vec2(0); }
     /// The drag in inches times `sensitivity`, once; zero until the next.
     Vec3 Take(float sensitivity) { return {std::exchange(_inches, Vec2(0)) * sensitivity, 0}; }
     [[nodiscard]] Vec2 Pending() const { return _inches; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/Game.h"
+#include "Scripts/Logic/SceneSingleton.h"
 #include "Scripts/Logic/Skin/SkinConfig.h"
-#include "framework/core/MonoSingleton.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ class PlayerGUIScale;
 
 /// Ties the character that is being played to its camera, screen and controls. Posts `Event_Player_Die` when the
 /// character that it held at its start dies, or another body that it has been told of.
-class Player final : public MonoSingleton<Player> {
+class Player final : public SceneSingleton<Player> {
 public:
     /// The live player's screen; none in a scene without a player.
     static Ref<PlayerGUI> Gui();
@@ -23,14 +23,11 @@ public:
     /// Posts `Event_Player_Die` for that body's deaths too. Asking again changes nothing.
     void AnnounceDeathOf(Character& body);
 
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
-
     Ref<Character> character;
     Ref<CameraManager> cameraManager;
     Ref<PlayerGUI> gui;
     Ref<PlayerGUIScale> guiScale;
     Ref<PlayerControl> control;
-    bool persistAcrossScenes = false;
 
 private:
     void OnStart() override;

@@ -7,21 +7,16 @@
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/Skin/PopupSkin.h"
+#include "Scripts/Logic/UI/EmptyRing.h"
 #include "Scripts/Logic/UI/Popup/PopupSetting.h"
 #include "Scripts/Logic/UI/Popup/PopupSkipStage.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 
 namespace Game {
 namespace {
-
-void EmptyRing(const Ref<Image>& ring, Tween& running, float seconds) {
-    if (!ring) return;
-    ring->fillAmount = 1;
-    running.Kill();
-    running = tween::Field(*ring, &Image::fillAmount, 0, seconds).SetEase(Ease::Linear);
-}
 
 void Highlight(const Ref<Image>& glow, const Ref<Image>& face) {
     constexpr float kSwell = 1.3f;
@@ -94,6 +89,11 @@ void PlayerGUI::Teleport(int index) {
     if (index >= std::ssize(checkpoints)) return;
     indCheckpoint = index;
     Player::Instance()->character->Revive(checkpoints[index]->GetRandomPosition(), kNoRotation);
+}
+
+Vec2 PlayerGUI::MoveAxes() {
+    const Vec2 stick = joystickMove()->Direction(), keys = Input::KeyAxes();
+    return {stick.x != 0 ? stick.x : keys.x, stick.y != 0 ? stick.y : keys.y};
 }
 
 Ref<Joystick> PlayerGUI::joystickMove() {

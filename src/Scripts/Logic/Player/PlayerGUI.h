@@ -35,6 +35,8 @@ public:
     void OnTeleMapGBtnClick();
 
     [[nodiscard]] Ref<Joystick> joystickMove();
+    /// The joystick, with the keys standing in for an axis that is at rest.
+    [[nodiscard]] Vec2 MoveAxes();
 
     Ref<SceneObject> _objJump;
     /// Carries the joystick.

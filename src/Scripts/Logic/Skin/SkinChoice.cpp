@@ -37,11 +37,19 @@ MiniGameType TypeOf(Mode mode) {
     return found != std::end(kWardrobes) ? found->type : MiniGameType::EasyDadi;
 }
 
-int StoredId(MiniGameType type) {
+SkinRef Stored(MiniGameType type) {
     const Wardrobe* wardrobe = WardrobeOf(type);
-    if (wardrobe == nullptr) return 0;
-    const SkinRef skin = SkinAt(FactoryCharacterSkin::Asset().SkinsOf(type), wardrobe->chosenId.Get());
+    if (wardrobe == nullptr) return nullptr;
+    return SkinAt(FactoryCharacterSkin::Asset().SkinsOf(type), wardrobe->chosenId.Get());
+}
+
+int StoredId(MiniGameType type) {
+    const SkinRef skin = Stored(type);
     return skin ? skin->IdSkin : 0;
+}
+
+void WearStored() {
+    Player::Instance()->Dress(Stored(TypeOf(ActiveMode())));
 }
 
 void Wear(MiniGameType type, const SkinRef& skin) {

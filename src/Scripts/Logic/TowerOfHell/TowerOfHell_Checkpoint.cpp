@@ -6,7 +6,6 @@
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
-#include "framework/core/ExtensionsGameObject.h"
 
 namespace Game {
 
@@ -14,13 +13,12 @@ void TowerOfHell_Checkpoint::OnCollisionEnterCallback(Character& character) {
     if (!character.isPlayer) return;
     Player::Gui()->PlayVfxBtnSkipAndSkin();
     const StoredInt& progress = DataManager::currentIndexCheckpointGoosedTower;
-    if (progress.Get() >= _index) return;
+    if (progress.Get() >= index) return;
 
-    progress.Set(_index);
+    progress.Set(index);
     if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
-    if (_vfx) Create(_vfx, transform.Position(), transform.Rotation());
-    PlaySound(_sfx);
-    LogHelper::GoosedTower_Checkpoint(_index);
+    PlayFX();
+    LogHelper::GoosedTower_Checkpoint(index);
 }
 
 }  // namespace Game

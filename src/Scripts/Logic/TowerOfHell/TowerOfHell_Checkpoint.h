@@ -1,23 +1,13 @@
 #pragma once
 
-#include "Scripts/Logic/BGM/PlaySound.h"
-#include "Scripts/Logic/Character/ICharacterCollidable.h"
-#include "engine/scene/Template.h"
+#include "Scripts/Logic/EasyDadi/CheckpointBase.h"
 
 namespace Game {
 
 /// A floor that stores the player's progress when touched.
-class TowerOfHell_Checkpoint final : public Component, public ICharacterCollidable {
+class TowerOfHell_Checkpoint final : public CheckpointBase {
 public:
-    void SetIndex(int index) { _index = index; }
     void OnCollisionEnterCallback(Character& character) override;
-
-    // Both optional.
-    Template _vfx;
-    SoundRef _sfx;
-
-private:
-    int _index = 0;
 };
 
 }  // namespace Game

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Scripts/Game.h"
+#include "Scripts/Logic/SceneSingleton.h"
 #include "engine/scene/Template.h"
-#include "framework/core/MonoSingleton.h"
 
 namespace engine {
 struct Material;
@@ -16,7 +16,7 @@ namespace Game {
 class TowerOfHell_Checkpoint;
 
 /// Lists and numbers the tower's checkpoints.
-class TowerOfHell_Floor_Manager final : public MonoSingleton<TowerOfHell_Floor_Manager> {
+class TowerOfHell_Floor_Manager final : public SceneSingleton<TowerOfHell_Floor_Manager> {
 public:
     struct Turn {
         int index = 0;
@@ -25,11 +25,9 @@ public:
 
     /// Of the checkpoint with that index, or the nearest that there is.
     [[nodiscard]] Transform& PlaceOf(int index) const;
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
 
     /// In climbing order.
     std::vector<Ref<TowerOfHell_Checkpoint>> checkpoints;
-    bool persistAcrossScenes = false;
 
     // A record of how the tower was put together, which play does not depend on.
     std::vector<Template> _floorPrefabs;

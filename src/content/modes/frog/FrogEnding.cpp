@@ -1,11 +1,10 @@
 #include "content/modes/frog/FrogEnding.h"
 
-#include "Scripts/Data/DataFablerun.h"
-#include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
 #include "Scripts/Logic/FrogJump/FrogJumpManager.h"
 #include "Scripts/Logic/FrogJump/Princess_Character.h"
+#include "Scripts/Logic/Skin/SkinChoice.h"
 #include "Scripts/Logic/UI/Popup/PopupSetting.h"
 #include "content/course/pieces/Devices.h"
 #include "content/effects/Effects.h"
@@ -74,8 +73,7 @@ SceneObject& AddFrogEnding(SceneObject& castle, FrogJumpManager& manager, const 
     SceneObject& frog = AddActor(set, models::kFrog, kSuitor, 80);
     Template::Named(effects::kSparkle).Instantiate(frog);
     frog.Add<Entrance>([&frog, &princess] {
-        const SkinList& skins = FactoryCharacterSkin::Instance()->SkinFrogConfigs;
-        frog.GetInChildren<CharacterSkin>()->ChangeSkin(SkinAt(skins, DataFablerun::curentSkinIdFrogJump.Get()));
+        frog.GetInChildren<CharacterSkin>()->ChangeSkin(SkinChoice::Stored(MiniGameType::FrogJump));
         tween::LocalRotate(princess.transform, {0, 220, 0}, 0.6f);
         PlaySound(Sound("Sounds/Unlock"));
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/Game.h"
+#include "Scripts/Logic/SceneSingleton.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/MonoSingleton.h"
 
 namespace engine {
 class Light;
@@ -19,7 +19,7 @@ struct ConfigCam {
 };
 
 /// Sets the temple's mood: the field of view at once, the light and the fog over two seconds.
-class MonkeyManager final : public MonoSingleton<MonkeyManager> {
+class MonkeyManager final : public SceneSingleton<MonkeyManager> {
 public:
     /// Bright and clear.
     void EnterRoom0();
@@ -31,13 +31,10 @@ public:
     /// Numbers `camConfigs` by position.
     void SetUpIndexRoom();
 
-    [[nodiscard]] bool PersistAcrossScenes() const override { return persistAcrossScenes; }
-
     /// May be unset.
     Ref<Light> globalLight;
     Ref<UiMonkeyManager> uiMonkeyManager;
     std::vector<ConfigCam> camConfigs;
-    bool persistAcrossScenes = false;
 
 private:
     struct Mood {

@@ -8,8 +8,6 @@ namespace Game {
 class UiMonkeyManager final : public ProgressScreen {
 public:
     UiMonkeyManager();
-    /// Marks the player's touch as taken by the interface.
-    void OnSkinClick();
 
 private:
     [[nodiscard]] int CheckpointCount() const override;

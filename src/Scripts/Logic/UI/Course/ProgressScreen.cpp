@@ -6,6 +6,7 @@
 #include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/UI/UIProgressBar.h"
 #include "engine/ui/Label.h"
 
@@ -13,6 +14,10 @@ namespace Game {
 
 void ProgressScreen::UpdateProgress() {
     Show(_progress.Get(), CheckpointCount() - 1);
+}
+
+void ProgressScreen::OnSkinClick() {
+    Player::Instance()->control->isTouchUi = true;
 }
 
 int ProgressScreen::CheckpointCount() const {

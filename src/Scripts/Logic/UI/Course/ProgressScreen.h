@@ -19,6 +19,8 @@ public:
 
     virtual void SetUp() { UpdateProgress(); }
     void UpdateProgress() override;
+    /// Marks the player's touch as taken by the interface.
+    void OnSkinClick();
 
     Ref<UIProgressBar> uiProgressBar;
 

@@ -3,7 +3,6 @@
 #include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Player/Player.h"
-#include "Scripts/Logic/Player/PlayerControl.h"
 
 namespace Game {
 
@@ -17,10 +16,6 @@ void UiDeerDadiManager::ActiveTTR(bool active) {
         std::exchange(ttr, {})->Destroy();
     }
     Player::Instance()->character->LockControl(active);
-}
-
-void UiDeerDadiManager::OnSkinClick() {
-    Player::Instance()->control->isTouchUi = true;
 }
 
 }  // namespace Game

@@ -12,7 +12,6 @@ public:
 
     /// Shows the guide and locks the player, or the reverse.
     void ActiveTTR(bool active);
-    void OnSkinClick();
 
     Template ttrGuid;
     /// Where the guide is shown.

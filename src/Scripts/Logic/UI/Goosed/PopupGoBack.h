@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Scripts/Logic/UI/Popup/BasePopup.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
+#include "Scripts/Logic/UI/Popup/CountdownPopup.h"
 
 namespace Game {
 
@@ -19,36 +14,23 @@ public:
 
 /// After a death or a long fall, offers the way back to the highest checkpoint for an advert. Closing it, or letting
 /// its time run out, declines.
-class PopupGoBack final : public BasePopup {
+class PopupGoBack final : public CountdownPopup {
 public:
     void Show() override;
-    void Hide() override;
 
     void BtnFreeCLick();
     void OnBtnNothanksClick();
-    Task StartCountdown();
-    /// Empties `imgFill`, from full, over that many seconds.
-    void Cooldown(float seconds);
 
-    /// Has a `CanvasGroup`, and appears a moment into each showing.
     Ref<Button> btnNoThanks;
-    Ref<Button> btnFree;
-    Ref<Image> imgFill;
-    /// Optional.
-    Ref<Label> countdownText;
-    int countdownTime = 10;
     /// The tower checkpoint to return to. Every showing in the tower takes it from the stored progress.
     int lastestLevel = 0;
 
 private:
     void OnCreate() override;
     void OnHideCompleted() override;
-    void RevealDecline();
+    [[nodiscard]] Button& DeclineButton() const override { return *btnNoThanks; }
+    void OnTimeUp() override { OnBtnNothanksClick(); }
     void GrantReturn();
-
-    TaskHandle _countdown;
-    Tween _reveal;
-    Tween _fill;
 };
 
 }  // namespace Game

@@ -5,14 +5,9 @@
 #include "Scripts/Logic/FishGrow/FishLevels.h"
 #include "Scripts/Logic/FishGrow/FishManager.h"
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 
 namespace Game {
 namespace {
-
-constexpr float kCloseDelay = 1.5f;
-constexpr float kCloseFade = 0.5f;
 
 void ReviveAtStart() {
     FishManager& manager = *FishManager::Instance();
@@ -30,34 +25,8 @@ void LoseFish() {
 }  // namespace
 
 void PopupKeepFish::OnCreate() {
-    BasePopup::OnCreate();
+    CountdownPopup::OnCreate();
     btnFree->eventClick.Add(this, &PopupKeepFish::OnFreeClick);
-}
-
-void PopupKeepFish::Show() {
-    BasePopup::Show();
-    _close.Reveal(*btnClose, kCloseDelay, kCloseFade);
-    _countdown.Stop();
-    _countdown = StartRoutine(CountDown());
-    _tw.Kill();
-    imgFill->fillAmount = 1;
-    _tw = tween::Field(*imgFill, &Image::fillAmount, 0, countdownTime).SetEase(Ease::Linear);
-}
-
-void PopupKeepFish::Hide() {
-    BasePopup::Hide();
-    _countdown.Stop();
-    _close.Conceal(*btnClose);
-}
-
-Task PopupKeepFish::CountDown() {
-    for (auto left = static_cast<int>(std::ceil(countdownTime)); left > 0; --left) {
-        countdownText->text = std::to_string(left);
-        co_await Seconds(1);
-    }
-    countdownText->text = "0";
-    LoseFish();
-    Hide();
 }
 
 void PopupKeepFish::OnFreeClick() {
@@ -67,7 +36,7 @@ void PopupKeepFish::OnFreeClick() {
 }
 
 void PopupKeepFish::OnBtnCloseClick() {
-    BasePopup::OnBtnCloseClick();
+    CountdownPopup::OnBtnCloseClick();
     LoseFish();
 }
 
