@@ -177,6 +177,16 @@ TEST(Slap, ABotHitsThePlayerEveryTenSeconds) {
     EXPECT_TRUE(bot.motor->Enabled());
 }
 
+TEST(Slap, TheDeadSlapNobody) {
+    Playground game;
+    game.Open(Mode::Other);
+    const Character& bot = *Playground::AddBot({0, 0, 2}).character;
+    game.Hero().Kill();
+    game.Click("btnAttack");
+    game.Run(0.5);
+    EXPECT_TRUE(bot.motor->Enabled());
+}
+
 TEST(Slap, LeavesTheDeadDeadOnBothSides) {
     Playground game;
     game.Open(Mode::Other);

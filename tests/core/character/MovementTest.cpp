@@ -3,6 +3,7 @@
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/UiHoldJump.h"
+#include "content/sounds/Sounds.h"
 #include "engine/ui/Image.h"
 #include "support/Playground.h"
 
@@ -98,6 +99,15 @@ TEST(Jumping, WorksForHalfASecondOffALedge) {
         game.Click("objAction");
         EXPECT_EQ(game.Hero().motor->baseVelocity.y > 0, jumps) << wait;
     }
+}
+
+TEST(Jumping, EndsWithAThud) {
+    Playground game;
+    game.Open(Mode::Other);
+    const auto thuds = [] { return bool(AudioManager::Find(content::Sound("Sounds/Land"))); };
+    game.Click("objAction");
+    EXPECT_FALSE(game.RunUntil(thuds, 0.5));
+    EXPECT_TRUE(game.RunUntil(thuds, 0.3));
 }
 
 TEST(Jumping, APressWaitsHalfASecondForTheGround) {

@@ -93,6 +93,20 @@ TEST_F(PlatformTest, ASolidTrapKillsOnlyAfterItIsLeft) {
     EXPECT_TRUE(IsDead());
 }
 
+TEST_F(PlatformTest, BeingRevivedElsewhereIsNotSteppingOffATrap) {
+    Place<PlatformTrap>();
+    for (const bool diesOnIt : {true, false}) {
+        StepOn();
+        if (diesOnIt) Hero().Kill();
+        Run(1);
+        Hero().Revive(kUp, kNoRotation);
+        Run(1);
+        EXPECT_FALSE(IsDead()) << diesOnIt;
+        Hero().Revive(kUp, kNoRotation);
+        Run(1);
+    }
+}
+
 TEST_F(PlatformTest, ATrapsTriggerKillsInRealTimeEvenWhoeverHasFled) {
     Place<PlatformTrap>({}, true);
     Enter();

@@ -5,6 +5,7 @@
 #include "Scripts/Logic/Character/CharacterAnimator.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/ExtensionsMath.h"
@@ -26,10 +27,16 @@ void Character::Kill() {
 void Character::Revive(Vec3 position, Quat rotation) {
     state = State::Normal;
     _killed = false;
+    _revivedAt = Time::Now();
     controller->Halt();
     motor->SetPositionAndRotation(position, rotation);
     SetEnabled(true);
     eventRevive.Raise();
+}
+
+bool Character::WasJustRevived() const {
+    constexpr double kFewSteps = 0.1;
+    return _revivedAt && Time::Now() - *_revivedAt < kFewSteps;
 }
 
 void Character::SetEnabled(bool enabled) {

@@ -47,6 +47,8 @@ public:
 
     /// Really dead, as opposed to locked.
     [[nodiscard]] bool WasKilled() const { return _killed; }
+    /// For as long as the contacts that a revival broke off are still being reported.
+    [[nodiscard]] bool WasJustRevived() const;
     [[nodiscard]] bool IsOnStableGround() const { return motor->GroundingStatus().isStableOnGround; }
     [[nodiscard]] RigidBody& Body() const;
 
@@ -71,6 +73,7 @@ public:
 
 private:
     bool _killed = false;
+    std::optional<double> _revivedAt;
 };
 
 }  // namespace Game

@@ -59,7 +59,7 @@ void CharacterAttack::OnUpdate() {
 }
 
 void CharacterAttack::Attack() {
-    if (!isReady) return;
+    if (!isReady || _character->WasKilled()) return;
     if (_character->isPlayer) {
         PlaySound(_sfxAttack);
         if (const auto gui = Player::Gui()) gui->Cooldown(reloadTime);

@@ -6,6 +6,11 @@
 
 namespace Game {
 
+void PlatformTrap::OnCollisionExitCallback(Character& character) {
+    // A skipped stage takes the player off the trap, which must not kill it at the next checkpoint.
+    if (!character.WasJustRevived()) Spring(character);
+}
+
 void PlatformTrap::Spring(Character& character) {
     if (_animator) _animator->Play(kSprungState);
     AfterRealTime(character, kKillDelay, [&character] { character.Kill(); });

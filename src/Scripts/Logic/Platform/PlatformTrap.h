@@ -15,7 +15,7 @@ public:
     /// Seconds of real time.
     static constexpr float kKillDelay = 0.3f;
 
-    void OnCollisionExitCallback(Character& character) override { Spring(character); }
+    void OnCollisionExitCallback(Character& character) override;
     void OnTriggerEnterCallback(Character& character) override { Spring(character); }
 
     Ref<Animator> _animator;
