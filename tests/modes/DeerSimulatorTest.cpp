@@ -136,6 +136,17 @@ TEST_F(DeerSimulatorTest, AClimberHangsStillAndLeavesByTheFootOrByAJump) {
     EXPECT_FALSE(Shows("Climbing"));
 }
 
+TEST_F(DeerSimulatorTest, AClimberWhoWasADeerForAMomentDoesNotSlideDown) {
+    ASSERT_TRUE(WalkUntil({0, 1}, [] { return Position().y > 2.5f; }));
+    Walk({0, 0}, 0.1);
+    game.Click("objSkill");
+    game.Click("objSkill");
+    const Vec3 hold = Position();
+    game.Wait(1);
+    EXPECT_TRUE(Shows("Climbing"));
+    EXPECT_NEAR(Position().y, hold.y, 0.05);
+}
+
 TEST_F(DeerSimulatorTest, ADeerThatFallsOverAnEdgeLandsOnItsFeet) {
     ASSERT_TRUE(WalkUntil({0, 1}, [] { return Position().y > 3.3f; }));
     game.Stick({0, 0});

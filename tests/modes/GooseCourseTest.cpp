@@ -8,6 +8,7 @@
 #include "Scripts/Logic/Goosed/Goose_Character_Test.h"
 #include "Scripts/Logic/Goosed/GoosedManager.h"
 #include "Scripts/Logic/Goosed/Goosed_Character.h"
+#include "Scripts/Logic/Goosed/Goosed_Player.h"
 #include "Scripts/Logic/Goosed/Object_Goosed_Checkpoint.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
@@ -131,6 +132,25 @@ TEST_F(GooseCourseTest, DecliningInTheYardCountsDownToTheStartAndForgetsBothIndi
     EXPECT_THAT(Hero().transform.Position(), Near(Checkpoint(0), 0.1f));
     EXPECT_EQ(stored.Get(), 0);
     EXPECT_EQ(storedObject.Get(), -1);
+}
+
+TEST_F(GooseCourseTest, TheCountdownRunsOutAlsoWhenTheInterfaceWasHiddenMeanwhile) {
+    OpenAt(6);
+    GoosedManager::Instance()->ActiveTxtGoBack();
+    Player::Gui()->object.SetActive(false);
+    game.Wait(1);
+    Player::Gui()->object.SetActive(true);
+    game.Wait(3.5);
+    EXPECT_THAT(ui::VisibleTexts(), AllOf(Contains("0/15"), Not(Contains(HasSubstr("Back to start")))));
+}
+
+TEST_F(GooseCourseTest, ASkipThatIsPaidForDuringTheCountdownEndsIt) {
+    OpenAt(6);
+    GoosedManager::Instance()->ActiveTxtGoBack();
+    game.Wait(1);
+    GoosedManager::Instance()->player->SkipStage();
+    game.Wait(4);
+    EXPECT_THAT(ui::VisibleTexts(), AllOf(Contains("7/15"), Not(Contains(HasSubstr("Back to start")))));
 }
 
 TEST_F(GooseCourseTest, DecliningOnAnEarlierStageGoesOnFromThere) {

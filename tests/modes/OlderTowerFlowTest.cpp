@@ -90,22 +90,25 @@ TEST_F(TowerMasterTest, StandingFarBelowAsksForARevivalAndDecliningLeadsToTheSta
 TEST(TowerReviveTest, AnAdvertStopsTheCountdownAndEarnsTheRevivalOnlyWhenWatched) {
     drive::Driver game;
     game.Open("Home");
-    SceneObject& view = Template("View", [](SceneObject& root) {
-                            root.Add<Canvas>(500);
-                            const ui::Gauge ring = ui::AddCountdownRing(root, "ring", ui::At(ui::kTop, {}, {90, 90}));
-                            auto& countdown = root.Add<TowerOfHell_Revive_Countdown>();
-                            countdown._txtCountdown = ring.label;
-                            countdown._imgCountdown = ring.fill;
-                            countdown._delay = 1;
-                            countdown._duration = 5;
-                            root.Add<TowerOfHell_Revive>()._btnRevive =
-                                ui::AddButton(root, "btnRevive", ui::At(ui::kCenter, {}, {200, 90}), {});
-                        }).Instantiate();
+    SceneObject& view =
+        Template("View", [](SceneObject& root) {
+            root.Add<Canvas>(500);
+            const ui::Gauge ring = ui::AddCountdownRing(root, "ring", ui::At(ui::kTop, {}, {90, 90}));
+            auto& countdown = root.Add<TowerOfHell_Revive_Countdown>();
+            countdown._txtCountdown = ring.label;
+            countdown._imgCountdown = ring.fill;
+            countdown._delay = 1;
+            countdown._duration = 5;
+            auto& revive = root.Add<TowerOfHell_Revive>();
+            revive._btnRevive = ui::AddButton(root, "btnRevive", ui::At(ui::kCenter, {}, {200, 90}), {});
+            revive._btnCancel = ui::AddButton(root, "btnCancel", ui::At(ui::kCenter, {0, -120}, {200, 90}), {});
+        }).Instantiate();
     const auto& countdown = *view.Get<TowerOfHell_Revive_Countdown>();
     TowerOfHell_Revive& offer = *view.Get<TowerOfHell_Revive>();
     std::vector<bool> outcomes;
     offer.eventRevive.Add(offer, [&](bool earned) { outcomes.push_back(earned); });
 
+    game.Click("btnCancel");
     game.Wait(3.5);
     for (const double watched : {0, 4}) {
         game.Click("btnRevive");

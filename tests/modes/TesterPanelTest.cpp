@@ -111,6 +111,9 @@ TEST_P(TesterPanelInEachMode, StepsForwardAndBackAndStopsAtBothEnds) {
     const auto expectAfter = [&](const char* button, int checkpoint) {
         EXPECT_EQ(Step(button), checkpoint) << button;
         EXPECT_EQ(stored->Get(), checkpoint) << button;
+        // The tower counts from 1.
+        const int shown = checkpoint + (TowerOfHell_Floor_Manager::Instance() ? 1 : 0);
+        EXPECT_THAT(ui::VisibleTexts(), testing::Contains(testing::StartsWith(std::to_string(shown) + "/"))) << button;
         if (const auto companion = Player::Instance()->character->object.Get<CourseCompanion>()) {
             EXPECT_EQ(companion->checkpointCurrent()->index, checkpoint) << button;
         }
@@ -121,6 +124,7 @@ TEST_P(TesterPanelInEachMode, StepsForwardAndBackAndStopsAtBothEnds) {
 
     const int last = static_cast<int>(Checkpoints().size()) - 1;
     stored->Set(last);
+    FindHook<IProgressScreen>()->UpdateProgress();
     Settle();
     expectAfter("btnNextCheckpoint", last);
 }

@@ -46,6 +46,8 @@ void StepBackInTower(GoosedTower_Player& player) {
     const StoredInt& stored = DataManager::currentIndexCheckpointGoosedTower;
     if (stored.Get() > 0) stored.Set(stored.Get() - 1);
     player.ReturnToCheckpoint(stored.Get());
+    // Unlike the courses, the tower is not refreshed by storing its index.
+    if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
 }
 
 void StepBack() {

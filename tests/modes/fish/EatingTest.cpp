@@ -106,6 +106,15 @@ TEST_F(Reef, OneBotAtATimeChasesForFiveSecondsAndThenGoesBackToItsRounds) {
     EXPECT_TRUE(first.aiFishFollowWaypoint->_waypoint->IsReached(first.positionGoal()));
 }
 
+TEST_F(Reef, ABotWithNowhereToLookKeepsItsHeading) {
+    EnterAlone(1);
+    FishAi& bot = Place(1, {0, 6, 30}, kRight);
+    bot.SetEnabled(false);
+    bot.character->movement->UnLockControl();
+    game.Wait(0.5);
+    EXPECT_THAT(bot.character->transform.Forward(), support::Near(kRight));
+}
+
 TEST_F(Reef, ABotThatOutgrowsTheLastSkinWearsWhatItsLabelSaysAndSwimsOn) {
     EnterAlone(1);
     FishAi& bot = Place(23, {0, 6, 30});

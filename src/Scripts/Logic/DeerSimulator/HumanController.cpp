@@ -19,6 +19,11 @@ void HumanController::OnFixedUpdate() {
     }
 }
 
+void HumanController::OnEnable() {
+    // A climber that was put away got its weight back and lost its pose.
+    if (_onLadder) SetOnLadder(true);
+}
+
 void HumanController::OnDisable() {
     if (rigidbody) rigidbody->useGravity = true;
 }

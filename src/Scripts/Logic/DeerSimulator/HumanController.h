@@ -23,6 +23,7 @@ public:
 
 private:
     void OnFixedUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     void Walk();

@@ -23,6 +23,7 @@ void TowerOfHell_Master::StartGame() {
     body.DisableDieByFalling();
     body.object.Add<TowerOfHell_Character_TransformCheck>().eventTransformStable.Add(
         this, &TowerOfHell_Master::TransformCheck_EventTransformStable);
+    SpawnGUIView();
 }
 
 void TowerOfHell_Master::TransformCheck_EventTransformStable(TowerOfHell_Character_TransformCheck& check) {

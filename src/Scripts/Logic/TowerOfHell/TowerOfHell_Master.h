@@ -36,7 +36,7 @@ public:
     Ref<Transform> _playerStartPoint;
     float _dropThreshold = 15;           ///< metres below height 0
     float _reviveAfterKillDuration = 2;  ///< game seconds
-    // Never loaded: this flow has no views of its own.
+    // Never loaded.
     std::optional<AssetReference> _reviveView;
     std::optional<AssetReference> _guiView;
     std::vector<Ref<Transform>> pathPoints;
@@ -44,6 +44,8 @@ public:
 private:
     void OnStart() override;
     void TransformCheck_EventTransformStable(TowerOfHell_Character_TransformCheck& check);
+    // This flow has no views of its own, so neither shows anything.
+    void SpawnGUIView() {}
     void SpawnReviveView() { _isReviveShowing = true; }
     void ReviveAboveCheckpoint(int index);
 

@@ -22,6 +22,7 @@ void TowerOfHell_Revive::OnStart() {
     _view = object.Get<BasePopup>();
     _countdown = object.Get<TowerOfHell_Revive_Countdown>();
     _btnRevive->eventClick.Add(this, &TowerOfHell_Revive::OfferAdvert);
+    _btnCancel->eventClick.Add(this, &TowerOfHell_Revive::Cancel);
 }
 
 void TowerOfHell_Revive::OfferAdvert() {

@@ -37,7 +37,6 @@ public:
     void View_OnCloseEnd() { eventRevive.Raise(_isRevive); }
 
     Ref<Button> _btnRevive;
-    /// Cancelling is the view's business.
     Ref<Button> _btnCancel;
     /// With whether the revival was earned.
     Event<bool> eventRevive;
@@ -45,6 +44,8 @@ public:
 private:
     void OnStart() override;
     void OfferAdvert();
+    /// Closing is the view's business, and the countdown goes on.
+    void Cancel() {}
 
     Ref<BasePopup> _view;
     Ref<TowerOfHell_Revive_Countdown> _countdown;

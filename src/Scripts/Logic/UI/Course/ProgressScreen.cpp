@@ -32,17 +32,19 @@ void ProgressScreen::Show(int reached, int total) const {
 
 void CountdownScreen::ActiveTxtGoBack() {
     _countdown.Stop();
-    _countdown = StartRoutine(CountDown());
+    // Not a routine, which would end with its text still up if the screen were hidden meanwhile.
+    _countdown = RunTask(this, CountDown());
 }
 
 Task CountdownScreen::CountDown() {
+    const auto hasAdvanced = [this, before = _progress.Get()] { return _progress.Get() > before; };
     txtGoBack->object.SetActive(true);
-    for (int left = static_cast<int>(std::ceil(std::max(countdownTime, 0.0f))); left >= 0; --left) {
+    for (int left = static_cast<int>(std::ceil(std::max(countdownTime, 0.0f))); left >= 0 && !hasAdvanced(); --left) {
         txtGoBack->text = fmt::format("Back to start in {}s", left);
         co_await Seconds(1);
     }
     txtGoBack->object.SetActive(false);
-    ReturnToStart();
+    if (!hasAdvanced()) ReturnToStart();
 }
 
 void CountdownScreen::ReturnToStart() {

@@ -39,6 +39,7 @@ class CountdownScreen : public ProgressScreen {
 public:
     using ProgressScreen::ProgressScreen;
 
+    /// Progress made meanwhile, such as a skip that was paid for, calls the return off.
     void ActiveTxtGoBack();
 
     Ref<Label> txtGoBack;
