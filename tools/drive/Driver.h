@@ -79,8 +79,9 @@ public:
 
     /// The autopilot plays on from wherever the player is: to the mode's end, until `stop` holds, or for that long.
     PlayResult Autoplay(double seconds, const std::function<bool()>& stop = {});
-    /// Seeded random touches, keys and pauses.
-    void Mash(double seconds);
+    /// Seeded random touches, keys and pauses, for that long or until `stop` holds. No finger lands on the widget
+    /// named `spared`.
+    void Mash(double seconds, const std::function<bool()>& stop = {}, const std::string& spared = {});
     /// Draws every frame while the autopilot plays, or just watches where there is nothing to play.
     BenchResult Bench(double seconds);
     /// Draws the present frame to its last pixel.
@@ -99,6 +100,7 @@ private:
     Renderer& Display();
     void AwaitScene(const std::string& scene);
     void GoHome();
+    void StepHomewards();
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
 

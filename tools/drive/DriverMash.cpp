@@ -9,7 +9,7 @@ namespace {
 /// A small child at the screen and keyboard.
 class Masher {
 public:
-    explicit Masher(RandomGenerator& random) : _random(random) {}
+    Masher(RandomGenerator& random, std::string spared) : _random(random), _spared(std::move(spared)) {}
 
     void Act() {
         const int roll = _random.Range(0, 100);
@@ -38,7 +38,9 @@ private:
         const int finger = _random.Range(0, kFingers);
         std::optional<Vec2>& at = _fingers[finger];
         if (!at) {
-            at = SomewhereToTouch();
+            const Vec2 point = SomewhereToTouch();
+            if (IsSpared(point)) return;
+            at = point;
             Input::Post(PointerInput{PointerInput::Kind::Down, kFirstId + finger, *at});
         } else if (_random.Range(0, 3) == 0) {
             *at += _random.InsideUnitCircle() * kLongestSlide;
@@ -63,24 +65,32 @@ private:
         return Vec2(x, _random.Value()) * Screen::Current().Size();
     }
 
+    [[nodiscard]] bool IsSpared(Vec2 point) const {
+        for (Ref<SceneObject> hit = ui::HitTest(point); hit; hit = hit->Parent()) {
+            if (!_spared.empty() && hit->name == _spared) return true;
+        }
+        return false;
+    }
+
     void UseKey() {
         const auto key = static_cast<Key>(_random.Range(0, static_cast<int>(Key::Count)));
         Input::Post(KeyInput{key, !Input::IsHeld(key)});
     }
 
     RandomGenerator& _random;
+    std::string _spared;
     std::optional<Vec2> _fingers[kFingers];
 };
 
 }  // namespace
 
-void Driver::Mash(double seconds) {
+void Driver::Mash(double seconds, const std::function<bool()>& stop, const std::string& spared) {
     constexpr float kActionsPerSecond = 12;
-    Masher masher(_mashRandom);
+    Masher masher(_mashRandom, spared);
     WaitUntil(
         [&] {
             if (_mashRandom.Value() * static_cast<float>(settings.fps) < kActionsPerSecond) masher.Act();
-            return false;
+            return stop && stop();
         },
         seconds);
     masher.LetGo();

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Query.h"
+#include "framework/scene-loader/SceneLoader.h"
 
 namespace drive {
 namespace {
@@ -12,6 +13,15 @@ constexpr const char* kHome = "Home";
 constexpr double kPatience = 60;
 /// Longer than any fade or popup takes to open or close.
 constexpr double kSettleSeconds = 1;
+
+bool IsChangingScene() {
+    const Ref<Ostrel::SceneLoader> loader = Ostrel::SceneLoader::Instance();
+    return loader && loader->IsTransiting();
+}
+
+bool IsAtHome() {
+    return Scenes::Active().name == kHome && !IsChangingScene();
+}
 
 /// The home screen names each of its items after the scene that it opens.
 Ref<SceneObject> HomeButtonFor(const std::string& scene) {
@@ -61,21 +71,27 @@ void Driver::AwaitScene(const std::string& scene) {
 }
 
 void Driver::GoHome() {
-    const bool leadsHomeByItself = Scenes::Active().buildIndex == 0 || Scenes::Active().name == kHome;
-    if (!leadsHomeByItself && Scenes::FindObject("btnHome")) {
-        const auto inSettings = [this] {
-            if (ui::FindPressable("btnHome")) return true;
-            if (!_usher.Attend(_hands) && _hands.Click("btnSettings")) Wait(kSettleSeconds);
-            return ui::FindPressable("btnHome").has_value();
-        };
-        WaitUntil(inSettings, kPatience);
-        Click("btnHome");
-        Wait(kSettleSeconds);
-    } else if (!leadsHomeByItself) {
+    // A choice made just before may still take the game elsewhere, so each step starts from where it is now.
+    const auto hasSettledAtHome = [this] {
+        if (!IsAtHome()) {
+            StepHomewards();
+            return false;
+        }
+        Dismiss();
+        return IsAtHome();
+    };
+    if (!WaitUntil(hasSettledAtHome, kPatience)) throw DriveError("there is no way home from " + State());
+}
+
+void Driver::StepHomewards() {
+    if (IsChangingScene()) return;
+    if (Scenes::Active().buildIndex == 0) {
+        _usher.Attend(_hands);
+    } else if (!Scenes::FindObject("btnHome")) {
         Scenes::Load(kHome);
+    } else if (_hands.Click("btnHome") || (!_usher.Attend(_hands) && _hands.Click("btnSettings"))) {
+        Wait(kSettleSeconds);
     }
-    AwaitScene(kHome);
-    Dismiss();
 }
 
 void Driver::PickOnHome(const SceneObject& button) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/Soak.h"
 #include "engine/storage/Prefs.h"
 
 namespace drive {
@@ -61,6 +62,16 @@ std::string ToJson(const BenchResult& bench) {
                        bench.simMs, bench.frameMs, bench.frameP99Ms, bench.drawCalls, bench.triangles);
 }
 
+std::string ToJson(const SoakResult& soak) {
+    return fmt::format(R"({{"mashed":{:.0f},"at_controls":{:.0f},"played":{:.0f},"visits":{},"stages":{}}})", soak.mashed,
+                       soak.atControls, soak.played, soak.visits, soak.stages.size());
+}
+
+SoakResult RunSoak(Driver& driver, Arguments& arguments) {
+    const std::string scene = arguments.Word();
+    return Soak(driver, scene, arguments.Number());
+}
+
 void RunCommand(Driver& driver, Arguments& args, std::ostream& out) {
     const std::map<std::string, std::function<void()>> commands = {
         {"open", [&] { driver.Open(args.Word()); }},
@@ -78,6 +89,7 @@ void RunCommand(Driver& driver, Arguments& args, std::ostream& out) {
         {"set", [&] { SetPreference(args); }},
         {"autoplay", [&] { out << ToJson(driver.Autoplay(args.Number())) << std::endl; }},
         {"mash", [&] { driver.Mash(args.Number()); }},
+        {"soak", [&] { out << ToJson(RunSoak(driver, args)) << std::endl; }},
         {"shot", [&] { driver.Shot(args.Rest()); }},
         {"bench", [&] { out << ToJson(driver.Bench(args.Number())) << std::endl; }},
         {"state", [&] { out << driver.State() << std::endl; }},

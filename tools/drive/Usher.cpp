@@ -1,5 +1,7 @@
 #include "drive/Usher.h"
 
+#include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Query.h"
@@ -51,6 +53,11 @@ bool Usher::Look(Hands& hands) {
     if (const ui::Pressable* offer = find("btnFree"); offer != nullptr && IsInComebackOffer(offer->object)) {
         _wantsReward = true;
         return choose(*offer);
+    }
+    if (const ui::Pressable* tester = find("btnCheat"); tester != nullptr && !Game::FindHook<Game::PlayerGUI>()->IsRunning()) {
+        // The tester panel has hidden the interface. Two looks in a row make the double tap that opens the panel.
+        const ui::Pressable* show = find("btnOnOffUi");
+        return choose(show != nullptr ? *show : *tester);
     }
     for (const char* name : kDismissals) {
         if (const ui::Pressable* button = find(name)) return choose(*button);
