@@ -63,8 +63,8 @@ std::string ToJson(const BenchResult& bench) {
 }
 
 std::string ToJson(const SoakResult& soak) {
-    return fmt::format(R"({{"mashed":{:.0f},"at_controls":{:.0f},"played":{:.0f},"visits":{},"stages":{}}})", soak.mashed,
-                       soak.atControls, soak.played, soak.visits, soak.stages.size());
+    return fmt::format(R"({{"mashed":{:.0f},"at_controls":{:.0f},"played":{:.0f},"visits":{},"stages":{}}})",
+                       soak.mashed, soak.atControls, soak.played, soak.visits, soak.stages.size());
 }
 
 SoakResult RunSoak(Driver& driver, Arguments& arguments) {

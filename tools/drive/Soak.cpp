@@ -1,5 +1,7 @@
 #include "drive/Soak.h"
 
+#include <limits>
+
 #include "Scripts/Data/DataFish.h"
 #include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/FishGrow/FishLevels.h"
@@ -59,11 +61,14 @@ void RequireControl(Driver& driver) {
     constexpr float kStride = 0.5f, kTurnDegrees = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         driver.Dismiss();
+        // The frog course's ending takes the controls away for good, and offers the way home.
+        if (ui::FindPressable("btnLeave")) return;
         if (!IsAtControls() || !ObservePlayer()->alive) continue;
         const Vec3 from = ObservePlayer()->position;
         const float angle = glm::radians(kTurnDegrees * static_cast<float>(attempt));
         driver.Stick({std::sin(angle), std::cos(angle)});
-        const bool moved = driver.WaitUntil([&] { return Length(Flat(ObservePlayer()->position - from)) > kStride; }, 1);
+        const bool moved =
+            driver.WaitUntil([&] { return Length(Flat(ObservePlayer()->position - from)) > kStride; }, 1);
         driver.Stick({});
         if (moved) return;
     }
@@ -74,6 +79,7 @@ void RequireProgress(Driver& driver, const StoredInt& stage) {
     constexpr double kPatience = 400;
     const bool isFish = Game::ActiveMode() == Mode::Fish;
     const auto reached = [&] { return std::pair(stage.Get(), isFish ? Game::DataFish::currenExp.Get() : 0); };
+    if (reached().second == std::numeric_limits<int>::max()) return;
     // Whatever a fall or a death takes away may be won again.
     auto lowest = reached();
     const auto hasGained = [&] { return (lowest = std::min(lowest, reached())) < reached(); };
@@ -82,13 +88,15 @@ void RequireProgress(Driver& driver, const StoredInt& stage) {
 
 class Soaker {
 public:
-    Soaker(Driver& driver, std::string scene) : _driver(driver), _scene(std::move(scene)), _random(driver.settings.seed) {}
+    Soaker(Driver& driver, std::string scene)
+        : _driver(driver), _scene(std::move(scene)), _random(driver.settings.seed) {}
 
     SoakResult Run(double seconds) {
         while (_result.mashed < seconds) {
             Enter();
             constexpr int kMostRounds = 6;
-            for (int round = _random.Range(0, kMostRounds); round > 0 && IsInScene() && _result.mashed < seconds; --round) {
+            for (int round = _random.Range(0, kMostRounds); round > 0 && IsInScene() && _result.mashed < seconds;
+                 --round) {
                 PlayRound();
             }
             // The way out begins in whatever state a mash leaves.
@@ -108,7 +116,8 @@ private:
         _driver.Open(_scene);
         ++_result.visits;
         _stage = StoredStage();
-        _stageCount = Game::ActiveMode() == Mode::Fish ? Game::LastFishLevel() + 1 : static_cast<int>(CountCheckpoints());
+        _stageCount =
+            Game::ActiveMode() == Mode::Fish ? Game::LastFishLevel() + 1 : static_cast<int>(CountCheckpoints());
     }
 
     /// Short bursts catch the autopilot in mid-move; a long one wanders off its route.

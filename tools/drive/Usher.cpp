@@ -54,7 +54,8 @@ bool Usher::Look(Hands& hands) {
         _wantsReward = true;
         return choose(*offer);
     }
-    if (const ui::Pressable* tester = find("btnCheat"); tester != nullptr && !Game::FindHook<Game::PlayerGUI>()->IsRunning()) {
+    if (const ui::Pressable* tester = find("btnCheat");
+        tester != nullptr && !Game::FindHook<Game::PlayerGUI>()->IsRunning()) {
         // The tester panel has hidden the interface. Two looks in a row make the double tap that opens the panel.
         const ui::Pressable* show = find("btnOnOffUi");
         return choose(show != nullptr ? *show : *tester);

@@ -12,6 +12,11 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr StoredInt kHasStartedBefore{"Default", 0};
 
+/// Within 0 and 1 whatever is stored; what is no number is silence, as the settings popup shows it.
+float VolumeIn(const StoredFloat& stored) {
+    return stored.Get() > 0 ? std::min(stored.Get(), 1.0f) : 0;
+}
+
 }  // namespace
 
 void GameInit::StartupInit() {
@@ -23,8 +28,8 @@ void GameInit::OnStart() {
     MonoSingleton::OnStart();
     App::Current().targetFrameRate = kFrameRate;
     App::Current().vSyncCount = 0;
-    AudioManager::VolumeMusic().SetValue(DataManager::musicVolume.Get());
-    AudioManager::VolumeSound().SetValue(DataManager::soundVolume.Get());
+    AudioManager::VolumeMusic().SetValue(VolumeIn(DataManager::musicVolume));
+    AudioManager::VolumeSound().SetValue(VolumeIn(DataManager::soundVolume));
     UIButtonSfx::SoundOtherButtons(this);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 
@@ -62,6 +63,7 @@ bool CoursePilot::IsGrounded() {
 void CoursePilot::Steer() {
     constexpr float kTeleport = 3;
     const bool wasMoved = Distance(std::exchange(_lastFeet, Feet()), Feet()) > kTeleport;
+    _hasDied |= Body().WasKilled();
     if (wasMoved || !Body().motor->IsRunning()) return Interrupt();
     if (!_following.IsRunning() && !_finished) _following = RunTask(this, Follow());
     LookAlong(_hands, WayAhead());
@@ -83,10 +85,12 @@ Vec3 CoursePilot::WayAhead() const {
 
 size_t CoursePilot::NearestStep() const {
     constexpr float kHighestJump = 1.3f, kCostPerMetreUp = 30, kCostPerMetreDown = 2;
-    const auto cost = [feet = Feet()](const Step& step) {
+    // Under a low platform, its top is near but out of reach.
+    const bool isRoofed = Physics::Raycast(Feet() + kUp * kStepMargin, kUp, kHighestJump, kSolid).has_value();
+    const auto cost = [feet = Feet(), reach = isRoofed ? kStepMargin : kHighestJump](const Step& step) {
         if (step.move == Move::Bounce || !step.spot->object.IsActive()) return Physics::kUnlimited;
         const Vec3 way = step.spot->Position() - feet;
-        const float climb = way.y > kHighestJump ? way.y * kCostPerMetreUp : std::abs(way.y) * kCostPerMetreDown;
+        const float climb = way.y > reach ? way.y * kCostPerMetreUp : std::abs(way.y) * kCostPerMetreDown;
         return step.Covers(feet) ? 0 : Length(Flat(way)) + climb;
     };
     return std::ranges::min_element(Steps(), {}, cost) - Steps().begin();
@@ -96,10 +100,12 @@ Task CoursePilot::Follow() {
     // A body that is climbing, or hanging from a rope or a web, has to come down first.
     for (const Patience patience(2); !IsGrounded(); co_await NextFrame()) {
         if (patience.Lasts() || MovementOf(Body()) == CharacterKC::State::Default) continue;
-        MovementOf(Body()) == CharacterKC::State::Grapple ? _hands.Tap(Vec2(Camera::Main()->WorldToScreenPoint(Feet())))
-                                                          : Jump();
+        MovementOf(Body()) == CharacterKC::State::Grapple ? _hands.Tap(Screen::Current().Size() / 2.0f) : Jump();
         co_return;
     }
+    // Setting off at once can keep it in step for ever with a bot that wears out the fading platforms just ahead.
+    constexpr float kLongestHesitation = 3;
+    if (std::exchange(_hasDied, false)) co_await Seconds(_random.Range(0.0f, kLongestHesitation));
     _next = NearestStep();
     co_await RunTo(Steps()[_next]);
     if (!Steps()[_next].Covers(Feet(), kStepMargin)) co_await Wriggle();
@@ -233,7 +239,7 @@ Task CoursePilot::Climb(const Step& step) {
 }
 
 Task CoursePilot::Shoot(const Step& step) {
-    constexpr float kLongestPull = 5, kWellInView = 10;
+    constexpr float kLongestPull = 5, kWellInView = 10, kHighestTap = 0.95f;
     const auto isPulled = [] { return MovementOf(Body()) == CharacterKC::State::Grapple; };
     const auto target = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(step.aim->Position())); };
     const auto isInView = [&] {
@@ -241,6 +247,11 @@ Task CoursePilot::Shoot(const Step& step) {
     };
     co_await Hold(std::cref(isInView), 3);
     _hands.Stick({});
+    // Whoever played before may have left the view tilted down, with the target above the picture.
+    for (const Patience patience(3); patience.Lasts() && target().y > kHighestTap * Screen::Current().Size().y;) {
+        LookAlong(_hands, WayAhead(), Tilt::Follow);
+        co_await NextFrame();
+    }
     co_await Seconds(0.2f);
     _hands.Tap(target());
     co_await Seconds(0.2f);
