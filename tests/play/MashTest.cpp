@@ -2,7 +2,9 @@
 
 #include "drive/Soak.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Query.h"
 #include "play/Unbreakable.h"
+#include "support/CourseFixture.h"
 
 namespace play {
 namespace {
@@ -32,6 +34,22 @@ TEST(Opening, WorksWhileTheSceneIsChanging) {
     game.Open("Home");
     game.Wait(5);
     EXPECT_EQ(Scenes::Active().name, "Home");
+}
+
+TEST(Opening, BringsBackAnInterfaceThatTheTesterPanelHid) {
+    drive::Driver game;
+    game.Open("MiniGame_Monkey");
+    game.Dismiss();
+    for (const char* button : {"btnCheat", "btnCheat", "btnOnOffUi", "btnClose"}) game.Click(button);
+    ASSERT_FALSE(ui::FindPressable("btnSettings"));
+    game.Open("Home");
+}
+
+TEST(Autopilot, ShootsAWebFromAViewLeftTiltedDown) {
+    support::CourseFixture game({R"({"kind": "web", "gap": 0, "span": 7, "height": 1})"});
+    game.Dismiss();
+    game.Drag({0, -300});
+    EXPECT_TRUE(game.Autoplay(60).finished);
 }
 
 TEST(SceneChanges, LeaveNothingBehind) {

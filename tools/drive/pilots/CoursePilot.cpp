@@ -85,12 +85,10 @@ Vec3 CoursePilot::WayAhead() const {
 
 size_t CoursePilot::NearestStep() const {
     constexpr float kHighestJump = 1.3f, kCostPerMetreUp = 30, kCostPerMetreDown = 2;
-    // Under a low platform, its top is near but out of reach.
-    const bool isRoofed = Physics::Raycast(Feet() + kUp * kStepMargin, kUp, kHighestJump, kSolid).has_value();
-    const auto cost = [feet = Feet(), reach = isRoofed ? kStepMargin : kHighestJump](const Step& step) {
+    const auto cost = [feet = Feet()](const Step& step) {
         if (step.move == Move::Bounce || !step.spot->object.IsActive()) return Physics::kUnlimited;
         const Vec3 way = step.spot->Position() - feet;
-        const float climb = way.y > reach ? way.y * kCostPerMetreUp : std::abs(way.y) * kCostPerMetreDown;
+        const float climb = way.y > kHighestJump ? way.y * kCostPerMetreUp : std::abs(way.y) * kCostPerMetreDown;
         return step.Covers(feet) ? 0 : Length(Flat(way)) + climb;
     };
     return std::ranges::min_element(Steps(), {}, cost) - Steps().begin();
