@@ -54,7 +54,7 @@ public:
         InitSkinPlayer();
         this->StartRoutine(IESpawnBots());
     }
-    virtual void InitSkinPlayer() { SkinChoice::WearStored(); }
+    void InitSkinPlayer() { SkinChoice::WearStored(); }
 
 protected:
     void OnStart() override {

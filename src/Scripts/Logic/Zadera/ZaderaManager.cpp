@@ -1,7 +1,5 @@
 #include "Scripts/Logic/Zadera/ZaderaManager.h"
 
-#include "Scripts/Data/DataFablerun.h"
-#include "Scripts/Factory/FactoryCharacterSkin.h"
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
@@ -12,11 +10,6 @@
 #include "engine/ui/Query.h"
 
 namespace Game {
-
-void ZaderaManager::InitSkin() {
-    const SkinList& skins = FactoryCharacterSkin::Asset().SkinZaderaConfigs;
-    Player::Instance()->Dress(SkinAt(skins, DataFablerun::curentSkinIdZadera.Get()));
-}
 
 void ZaderaManager::OnSpawned(AI& bot) {
     poolZaderaManager->poolBot.emplace_back(bot);

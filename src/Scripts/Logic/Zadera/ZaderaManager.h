@@ -14,8 +14,7 @@ class ZaderaManager final : public CourseManager<ZaderaManager>, public ISpiderM
 public:
     ZaderaManager() { amountBot = 5; }
 
-    void InitSkin();
-    void InitSkinPlayer() override { InitSkin(); }
+    void InitSkin() { InitSkinPlayer(); }
 
     [[nodiscard]] bool IsPointerUi() const override;
     void AddPointerCheck(SceneObject& element) override;
