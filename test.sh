@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting and layering, builds everything and runs the tests.
 #   ./test.sh [--sanitize] [CTEST OPTION...]
+#   ./test.sh --tidy    runs clang-tidy instead
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/scripts/common.sh"
 cd "$root"
+
+[ "${1:-}" != --tidy ] || exec scripts/tidy.sh
 
 preset=release
 if [ "${1:-}" = --sanitize ]; then

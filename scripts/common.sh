@@ -1,4 +1,4 @@
-# Shared by play.sh and test.sh; expects $root to be the repository's root.
+# Shared by the scripts; expects $root to be the repository's root.
 
 # Installs whichever of the named Debian packages are missing.
 install_packages() {
@@ -36,11 +36,17 @@ install_socket_server() {
         (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund >&2)
 }
 
+# configure PRESET
+configure() {
+    local werror=OFF
+    [ -z "${CI:-}" ] || werror=ON
+    cmake -S "$root" --preset "$1" -DFABLERUN_WERROR=$werror --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1 werror=OFF
+    local preset=$1
     shift
-    [ -z "${CI:-}" ] || werror=ON
-    cmake -S "$root" --preset "$preset" -DFABLERUN_WERROR=$werror --log-level=WARNING >/dev/null
+    configure "$preset"
     cmake --build "$root/build/$preset" --target "${@:-all}" >&2
 }
