@@ -4,17 +4,8 @@
 #include "content/effects/Effects.h"
 #include "content/home/Home.h"
 #include "content/models/Models.h"
-#include "content/modes/deer/DeerPieces.h"
-#include "content/modes/deer/DeerScene.h"
-#include "content/modes/fish/FishScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/fish/FishSkins.h"
-#include "content/modes/frog/FrogScene.h"
-#include "content/modes/goose/GooseScene.h"
-#include "content/modes/monkey/MonkeyScene.h"
-#include "content/modes/monkey/Temple.h"
-#include "content/modes/simulator/DeerSimulatorScene.h"
-#include "content/modes/spider/SpiderScene.h"
-#include "content/modes/tower/TowerScene.h"
 #include "content/screens/Shell.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sounds/Sounds.h"
@@ -29,8 +20,10 @@ void RegisterResources() {
     RegisterEffects();
     RegisterSounds();
     RegisterPieces();
-    RegisterTemplePieces();
+    RegisterFrogPieces();
+    RegisterGoosePieces();
     RegisterDeerPieces();
+    RegisterMonkeyPieces();
     RegisterSdkContent();
     RegisterShell();
     RegisterMiniGameThumbnails();
@@ -44,7 +37,7 @@ void RegisterScenes() {
     Scenes::Register("MiniGame_Zadera", BuildSpiderScene);
     Scenes::Register("MiniGame_GoosedTower", BuildTowerScene);
     Scenes::Register("MiniGame_Monkey", BuildMonkeyScene);
-    Scenes::Register("MiniGame_Fish", fish::BuildScene);
+    Scenes::Register("MiniGame_Fish", BuildFishScene);
     Scenes::Register("MiniGame_Goosed", BuildGooseScene);
     Scenes::Register("MiniGame_FrogJump", BuildFrogScene);
     Scenes::Register("TestScene", BuildTestScene);

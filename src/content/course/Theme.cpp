@@ -7,7 +7,7 @@ using namespace palette;
 Color Theme::Accent(int serial) {
     // Without coral, which is too near the colour of danger.
     constexpr Color kAccents[] = {kYellow, kMint, kBlue, kViolet, Color::Hex(0xFF8FC7), kOrange};
-    return kAccents[static_cast<size_t>(serial) % std::size(kAccents)];
+    return InTurn(kAccents, serial);
 }
 
 void Theme::Floor(ModelBuilder& model, const Slab& slab, int serial) const {

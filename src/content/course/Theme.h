@@ -9,6 +9,12 @@
 
 namespace content {
 
+/// The entries of a table in turn, for ever.
+template <class T, size_t Count>
+constexpr const T& InTurn(const T (&table)[Count], int serial) {
+    return table[static_cast<size_t>(serial) % Count];
+}
+
 /// The form of a floor: its top is level, centred on the origin.
 struct Slab {
     Vec2 size{3, 3};

@@ -1,3 +1,4 @@
+#include "content/course/Outdoors.h"
 #include "content/course/Scenery.h"
 #include "content/course/Theme.h"
 #include "content/home/Home.h"
@@ -6,8 +7,6 @@
 #include "content/screens/Flourish.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 
@@ -35,11 +34,8 @@ SceneObject& AddActor(SceneObject& parent, const char* model, Vec3 position, flo
 }
 
 void AddView(SceneObject& root) {
-    SceneObject& sky = root.AddChild("Sky", kZero, Euler(42, 28, 0));
-    auto& air = sky.Add<Environment>();
-    air.skyHorizon = Color::Hex(0x9AD3FF);
-    air.fogColor = air.skyHorizon;
-    sky.Add<Light>();
+    constexpr Color kHaze = Color::Hex(0x9AD3FF);
+    AddSky(root, 42, 28, {.skyHorizon = kHaze, .fogColor = kHaze});
     SceneObject& pivot = root.AddChild("CameraPivot", {0, -0.25f, 0});
     auto& sway = pivot.Add<Flourish>();
     sway.rock = {0, 4, 0};

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Scripts/Logic/FrogJump/TutorialCamManager.h"
 #include "Scripts/Logic/Player/PlayerGUIScale.h"
 #include "Scripts/Logic/UI/Course/PopupTutorial.h"
 #include "Scripts/Logic/UI/UIButtonSfx.h"
@@ -37,6 +38,16 @@ PlayerWithHud AddPlayerWithHud(const BodyOptions& body, const HudOptions& option
     Game::Player& player = AddPlayer({.body = body, .hud = addHud});
     player.guiScale = hud->scale;
     return {player, *player.character, *hud};
+}
+
+void AddFirstFlight(std::initializer_list<FlightLeg> legs) {
+    auto& flight = SceneObject::Create("FirstFlight").Add<Game::TutorialCamManager>();
+    for (const FlightLeg& leg : legs) {
+        for (const Vec3 point : leg.points) {
+            flight.pathPoints.emplace_back(
+                flight.object.AddChild("Point", leg.origin + leg.rotation * point).transform);
+        }
+    }
 }
 
 Game::PopupTutorial& AddTutorialPopup(SceneObject& parent, std::string title, const std::vector<Tip>& tips) {

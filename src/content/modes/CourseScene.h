@@ -2,6 +2,7 @@
 
 #include "content/characters/Characters.h"
 #include "content/course/CourseBuilder.h"
+#include "content/screens/GoBack.h"
 #include "content/screens/Hud.h"
 #include "engine/ui/Widgets.h"
 
@@ -24,6 +25,32 @@ struct PlayerWithHud {
 };
 /// The player with its camera and playing screen.
 PlayerWithHud AddPlayerWithHud(const BodyOptions& body, const HudOptions& hud);
+
+/// The screen of a mode, which shows its progress on the playing screen's bar.
+template <class Screen>
+Screen& AddProgressScreen(const Hud& hud) {
+    auto& screen = hud.safeArea.Add<Screen>();
+    screen.uiProgressBar = hud.progressBar;
+    return screen;
+}
+
+/// The same for a mode that offers the way back after a fall.
+template <class Screen>
+Screen& AddGoBackScreen(const Hud& hud) {
+    auto& screen = AddProgressScreen<Screen>(hud);
+    screen.popupGoBack = AddGoBackPopup(hud);
+    screen.txtGoBack = AddGoBackCountdown(hud);
+    return screen;
+}
+
+/// Points given in the space of a place.
+struct FlightLeg {
+    Vec3 origin = kZero;
+    Quat rotation = kNoRotation;
+    std::span<const Vec3> points;
+};
+/// The camera's flight at a mode's first start.
+void AddFirstFlight(std::initializer_list<FlightLeg> legs);
 
 struct Tip {
     Icon icon;

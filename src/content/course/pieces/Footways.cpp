@@ -1,6 +1,8 @@
 // Pieces that only stand there.
-#include "content/course/Piece.h"
+#include "Scripts/Logic/Platform/PlatformTrigger.h"
+#include "content/course/pieces/Devices.h"
 #include "content/course/pieces/Pieces.h"
+#include "engine/ui/Widgets.h"
 
 namespace content {
 namespace {
@@ -85,6 +87,47 @@ void Walls(Piece& piece) {
     piece.End({0, 0, length});
 }
 
+/// A slope between two short level floors.
+void Ramp(Piece& piece) {
+    constexpr float kLevel = 1.2f, kSteepest = 28, kCleatPitch = 1.1f;
+    const float width = piece.Size("width", 3);
+    const Vec3 run(0, piece.Size("height", 3), piece.Size("length", 8));
+    const float pitch = Angle(run, kForward);
+    if (pitch > kSteepest) piece.json.Fail("too steep: give it more \"length\" or less \"height\"");
+
+    Landing(piece, kZero, {width, kLevel});
+    const Vec3 middle = kForward * kLevel + run / 2.0f;
+    piece.Floor(middle, {.size = {width, Length(run)}}).transform.SetLocalEulerAngles({-pitch, 0, 0});
+    piece.decor.At(middle, Euler(-pitch, 0, 0));
+    for (float z = (kCleatPitch - Length(run)) / 2; z < Length(run) / 2; z += 2 * kCleatPitch) {
+        DrawChevron(piece.decor, {0, 0.04f, z}, 0, std::min(width * 0.45f, 1.0f), kWhite);
+    }
+    piece.decor.At();
+    LastLanding(piece, kForward * kLevel + run, {width, kLevel});
+}
+
+/// An arch with a chequered line under it.
+void StartGate(Piece& piece) {
+    constexpr float kHeight = 5, kLength = 3, kCheck = 0.5f;
+    const float width = piece.Size("width", 5.5f);
+    const Vec3 middle(0, 0, kLength / 2);
+    LastLanding(piece, kZero, {width, kLength}).size.x = width / 2;
+    SceneObject& gate = piece.root.AddChild("Gate", middle);
+    gate.Add<Game::PlatformGateStart>();
+    AddTrigger(gate, kZero, {width, kHeight, kCheck});
+    DrawArch(piece.decor, middle, {width + 0.3f, kHeight}, palette::kMint);
+    const int checks = static_cast<int>(width / kCheck) - 1;
+    for (int i = 0; i < checks; ++i) {
+        const float x = kCheck * (static_cast<float>(i) - static_cast<float>(checks - 1) / 2);
+        const float z = Alternate(i) * kCheck / 2;
+        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, palette::kInk, 0);
+        piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0);
+        piece.decor.Cushion(middle + Vec3(x, kHeight - 0.4f, 0), {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f,
+                            Theme::Accent(i));
+    }
+    ui::AddWorldText(gate, "Title", kUp * (kHeight + 0.9f), piece.json.Get("text", "START"), 1, palette::kYellow);
+}
+
 }  // namespace
 
 void RegisterFootways() {
@@ -93,6 +136,8 @@ void RegisterFootways() {
     PieceKind::Register("corner", Corner);
     PieceKind::Register("stairs", Stairs);
     PieceKind::Register("walls", Walls);
+    PieceKind::Register("ramp", Ramp);
+    PieceKind::Register("startGate", StartGate);
 }
 
 }  // namespace content

@@ -142,6 +142,39 @@ void Turntables(Piece& piece) {
     piece.End(centre + kForward * radius);
 }
 
+void DrawCog(ModelBuilder& model, float radius, float turning) {
+    constexpr float kTooth = 0.5f;
+    const Color brass = Color::Hex(0xFFC94A);
+    const int teeth = static_cast<int>(radius * 6);
+    model.Cylinder(kDown * kDeckThickness, radius - kTooth / 2, kDeckThickness, brass.Shaded(0.7f), 0.08f)
+        .Gradient(brass)
+        .Sides(18);
+    model.Box({0, -kDeckThickness / 2 - 0.01f, radius - kTooth / 3}, {kTooth, kDeckThickness, kTooth}, brass, 0)
+        .Around(teeth);
+    model.Cylinder(kZero, radius * 0.68f, 0.03f, kSteel).Sides(18);
+    model.Cylinder(kDown * 1.5f, 0.3f, 1.56f, kCream).Sides(6);
+    DrawChevron(model, {0, 0.05f, radius * 0.42f}, 90 * turning, radius * 0.28f, kYellow).Around(4);
+}
+
+/// Cogwheels that turn against each other, each above the one before.
+void Cogs(Piece& piece) {
+    const int count = piece.Count("count", 3);
+    const Slab wheel{.size = Vec2(piece.Size("size", 3.8f)), .thickness = kDeckThickness, .round = true};
+    const Vec3 pitch(0, piece.json.Get("climb", 0.9f), wheel.size.x + piece.json.Get("spacing", 0.5f));
+    const float secondsATurn = 360 / piece.Size("speed", 35);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 axle = kForward * wheel.size.x / 2.0f + pitch * static_cast<float>(i);
+        ModelBuilder model;
+        DrawCog(model, wheel.size.x / 2, Alternate(i));
+        SceneObject& cog = piece.Device("Cog", axle);
+        Show(cog, model);
+        MakeSolid(cog, wheel);
+        AddMotion(cog).Loop().Rotate(kUp * 360.0f * Alternate(i), secondsATurn);
+        piece.Step(axle);
+        piece.End(axle + kForward * wheel.size.x / 2.0f);
+    }
+}
+
 }  // namespace
 
 void RegisterMovers() {
@@ -149,6 +182,7 @@ void RegisterMovers() {
     PieceKind::Register("lifts", Lifts);
     PieceKind::Register("ferry", Ferry);
     PieceKind::Register("turntables", Turntables);
+    PieceKind::Register("cogs", Cogs);
 }
 
 }  // namespace content

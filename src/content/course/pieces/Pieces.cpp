@@ -13,9 +13,7 @@ void RegisterPieces() {
     RegisterSwitches();
     RegisterHazards();
     RegisterSweepers();
-    RegisterMachines();
-    RegisterFarmyard();
-    RegisterPondLife();
+    RegisterGauntlets();
 }
 
 }  // namespace content

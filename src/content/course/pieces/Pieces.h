@@ -15,8 +15,6 @@ void RegisterFragile();
 void RegisterSwitches();
 void RegisterHazards();
 void RegisterSweepers();
-void RegisterMachines();
-void RegisterFarmyard();
-void RegisterPondLife();
+void RegisterGauntlets();
 
 }  // namespace content

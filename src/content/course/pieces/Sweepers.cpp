@@ -1,6 +1,4 @@
-// Things that sweep across the way, and have to be timed.
-#include "content/course/pieces/Sweepers.h"
-
+// Deadly things that turn about the middle of a floor, and have to be timed.
 #include "Scripts/Logic/Platform/JumpRope.h"
 #include "Scripts/Logic/Platform/PlatformKill.h"
 #include "content/course/pieces/Devices.h"
@@ -13,13 +11,6 @@ namespace content {
 namespace {
 
 using namespace palette;
-
-constexpr Vec2 kSpot(0.4f);
-
-/// Adds a step at `to` that waits for a safe run from `from`. The threat is asked in the piece's own space.
-void TimedStep(Piece& piece, Vec3 from, Vec3 to, Threat threat) {
-    piece.Step(to, kSpot).isClear = [=] { return CanRun(from, to, threat); };
-}
 
 /// A disc with low bars that turn about its hub: jump them, or run round behind one.
 void Spinner(Piece& piece) {
@@ -65,67 +56,6 @@ void Spinner(Piece& piece) {
     });
     piece.Step({0, 0, length - 0.8f}, kSpot);
     piece.End({0, 0, length});
-}
-
-/// Deadly hammers that swing across the way.
-void Hammers(Piece& piece) {
-    constexpr float kArm = 4.2f, kSwing = 55, kHeadRadius = 0.6f, kHeadLength = 1.5f,
-                    kPivot = kArm + kHeadRadius + 0.15f;
-    constexpr float kFrameWidth = 9.6f;
-    const float seconds = piece.Size("seconds", 1.8f);
-    LayWalkway(piece, piece.Size("width", 2.6f), [&](Vec3 at, int index) -> Threat {
-        DrawArch(piece.decor, at, {kFrameWidth, kPivot}, kSteel);
-        piece.decor.Box(at + kDown * 0.6f, {kFrameWidth + 0.7f, 0.4f, 0.5f}, kSteel, 0.1f).Sides(4);
-        piece.decor.Box(at, {2, 0.05f, 2 * kHeadRadius}, kIron, 0);
-        SceneObject& hammer = AddKiller(piece, "Hammer", at + kUp * kPivot);
-        hammer.transform.SetLocalEulerAngles({0, 0, -kSwing});
-        ModelBuilder model;
-        model.Cylinder(kDown * kArm, 0.1f, kArm, kCream).Sides(6);
-        model.At({kHeadLength / 2, -kArm, 0}, Euler(0, 0, 90));
-        model.Cylinder(kZero, kHeadRadius, kHeadLength, kDanger, 0.14f).Sides(12).Glow(0.5f);
-        model.Cylinder(kUp * (kHeadLength / 2 - 0.2f), kHeadRadius + 0.03f, 0.4f, kCream).Sides(12);
-        Show(hammer, model);
-        hammer.Add<CylinderCollider>(kHeadRadius, kHeadLength, Axis::X).center = kDown * kArm;
-
-        const Ref<Shuttle> swing = Shuttle::AddTo(
-            hammer, {.turn = kForward * 2.0f * kSwing, .seconds = seconds, .lag = 0.3f * static_cast<float>(index)});
-        return [=](Vec3 feet, float ahead) {
-            if (std::abs(feet.z - at.z) > kHeadRadius + kBodyClearance) return false;
-            const float aside = kArm * std::sin(Radians(kSwing * (2 * swing->Along(ahead) - 1)));
-            return std::abs(aside) < kHeadLength / 2 + kBodyClearance + 0.1f;
-        };
-    });
-}
-
-/// Rams that shove whoever is in front of them off the way.
-void Pushers(Piece& piece) {
-    constexpr float kHeight = 1.5f, kDepth = 1.6f, kRest = 0.8f;
-    const float width = piece.Size("width", 2.6f);
-    const float seconds = piece.Size("seconds", 1.1f);
-    LayWalkway(piece, width, [&](Vec3 at, int index) -> Threat {
-        const float side = Alternate(index), reach = width + 0.3f;
-        const Vec3 home = at + kRight * side * (width / 2 + 0.1f);
-        piece.Block(home + Vec3(side * (reach / 2 + 0.4f), -0.7f, 0), {reach, kHeight + 1, kDepth + 0.4f});
-        SceneObject& ram = piece.Device("Ram", home + kUp * (kHeight / 2 + 0.03f));
-        const Vec3 body(side * reach / 2, 0, 0);
-        ModelBuilder model;
-        model.Box(body, {reach - 0.1f, kHeight - 0.15f, kDepth - 0.15f}, kSteel).Sides(4);
-        model.Box(kRight * side * 0.18f, {0.36f, kHeight, kDepth}, kYellow, 0.12f).Sides(4);
-        DrawChevron(model, {side * 1.1f, 0, -kDepth / 2 + 0.06f}, 0, 0.8f, kYellow)
-            .Turn(-90, 0, 0)
-            .Turn(0, 0, side * 90);
-        Show(ram, model);
-        ram.Add<BoxCollider>(Vec3(reach, kHeight, kDepth), body);
-
-        const Ref<Shuttle> stroke = Shuttle::AddTo(ram, {.move = kRight * -side * width,
-                                                         .seconds = seconds,
-                                                         .rest = kRest,
-                                                         .lag = 0.3f * static_cast<float>(index)});
-        return [=](Vec3 feet, float ahead) {
-            return std::abs(feet.z - at.z) < kDepth / 2 + kBodyClearance &&
-                   stroke->Along(ahead) * width > width / 2 - kBodyClearance;
-        };
-    });
 }
 
 void AddRopeButton(Piece& piece, SceneObject& rope, Vec3 at, bool isFaster) {
@@ -188,109 +118,10 @@ void SkippingRope(Piece& piece) {
     piece.End({0, 0, kLength});
 }
 
-/// Little windmills on alternate sides, whose deadly sails chop through the way.
-void Sails(Piece& piece) {
-    constexpr float kLength = 4.6f, kHalfWidth = 0.5f, kHalfDepth = 0.1f, kAside = 3, kHubHeight = 0.9f;
-    constexpr float kPitch = 120, kTowerBehind = 1.1f;
-    const float speed = piece.Size("speed", 42), width = piece.Size("width", 2.6f);
-    LayWalkway(piece, width, [&](Vec3 at, int index) -> Threat {
-        const float side = Alternate(index);
-        const Vec3 hub = at + Vec3(side * kAside, kHubHeight, 0);
-        piece.decor.Box(at, {width + 0.2f, 0.05f, 0.7f}, kIron, 0);
-        piece.decor.At(hub + kForward * kTowerBehind);
-        piece.decor.Cone(kDown * 3.4f, 0.95f, 3.6f, kCream, 0.65f).Sides(10);
-        piece.decor.Cone(kUp * 0.2f, 0.9f, 1.2f, kSteel).Sides(10);
-        piece.decor.Cylinder(kZero, 0.15f, kTowerBehind, kIron).Turn(-90, 0, 0).Sides(6);
-        piece.decor.Box({-side * kAside / 2, -kHubHeight - 0.5f, 0}, {kAside, 0.35f, 0.5f}, kSteel, 0);
-        piece.decor.At();
-
-        SceneObject& rotor = AddKiller(piece, "Sails", hub);
-        ModelBuilder model;
-        model.Ball(kZero, 0.4f, kDanger).Sides(8).Glow(0.5f);
-        for (float angle = 0; angle < 360; angle += kPitch) {
-            DrawSail(model.At(kZero, Euler(0, 0, angle)), kLength, kDanger);
-            AddTrigger(rotor.AddChild("Sail", kZero, Euler(0, 0, angle)), kZero,
-                       {2 * kHalfWidth, kLength, 2 * kHalfDepth});
-        }
-        Show(rotor, model);
-        AddMotion(rotor).Loop().Rotate(kForward * 360.0f * side, 360 / speed);
-
-        return [=, turning = Ref(rotor.transform)](Vec3 feet, float ahead) {
-            if (std::abs(feet.z - at.z) > kHalfDepth + kBodyClearance) return false;
-            const Quat pose = turning->LocalRotation() * Euler(0, 0, side * speed * ahead);
-            for (float angle = 0; angle < 360; angle += kPitch) {
-                const Vec3 body = Inverse(pose * Euler(0, 0, angle)) * (feet + kUp * kBodyClearance - hub);
-                if (body.y > 0 && std::abs(body.x) < kHalfWidth + kBodyClearance + 0.1f) return true;
-            }
-            return false;
-        };
-    });
-}
-
-/// Facing back along the course, at whoever comes.
-void DrawWasp(ModelBuilder& model) {
-    const auto stripes = [](Vec3 point, Vec3) { return Repeat(point.y + 0.1f, 0.5f) < 0.2f ? kInk : kDanger; };
-    model.Ellipsoid({0, 0, 0.15f}, {0.45f, 0.6f, 0.45f}, kDanger).Turn(90, 0, 0).Paint(stripes).Sides(16).Glow(0.4f);
-    model.Cone({0, 0, 0.7f}, 0.1f, 0.4f, kInk).Turn(90, 0, 0).Sides(5);
-    model.Ball({0, 0.12f, -0.45f}, 0.36f, kDanger).Sides(10).Glow(0.4f);
-    model.Ball({0.16f, 0.2f, -0.7f}, 0.14f, kWhite).Sides(8).Mirror();
-    model.Ball({0.15f, 0.19f, -0.81f}, 0.07f, kInk).Sides(6).Mirror();
-    model.Limb({0.04f, 0.3f, -0.8f}, {0.3f, 0.42f, -0.72f}, 0.035f, 0.035f, kInk).Sides(4).Mirror();
-    model.Ellipsoid({0.5f, 0.62f, 0.05f}, {0.5f, 0.05f, 0.24f}, kWhite)
-        .Turn(0, 0, 35)
-        .Sides(8)
-        .Glow(0.6f)
-        .Sway(0.15f)
-        .Mirror();
-}
-
-/// Wasps that patrol across the way.
-void Wasps(Piece& piece) {
-    constexpr float kRange = 3.4f, kRadius = 0.5f, kHeight = 0.7f;
-    const float seconds = piece.Size("seconds", 2.2f);
-    LayWalkway(piece, piece.Size("width", 3), [&](Vec3 at, int index) -> Threat {
-        SceneObject& wasp = AddKiller(piece, "Wasp", at + Vec3(-kRange, kHeight, 0));
-        ModelBuilder model;
-        DrawWasp(model);
-        Show(wasp, model);
-        wasp.Add<SphereCollider>(kRadius);
-        const Ref<Shuttle> patrol = Shuttle::AddTo(
-            wasp, {.move = kRight * 2.0f * kRange, .seconds = seconds, .lag = 0.3f * static_cast<float>(index)});
-        return [=](Vec3 feet, float ahead) {
-            return Distance(Flat(feet), Flat(at) + kRight * kRange * (2 * patrol->Along(ahead) - 1)) <
-                   kRadius + kBodyClearance;
-        };
-    });
-}
-
 }  // namespace
 
-SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
-    SceneObject& killer = piece.Device(std::move(name), position);
-    killer.tag = "Kill";
-    killer.Add<Game::PlatformKill>();
-    return killer;
-}
-
-void LayWalkway(Piece& piece, float width, const SweeperMaker& make) {
-    constexpr float kPitch = 4.2f, kMargin = 1;
-    const int count = piece.Count("count", 3);
-    const float length = kPitch * static_cast<float>(count) + 2 * kMargin;
-    piece.Floor({0, 0, length / 2}, {.size = {width, length}});
-    Vec3 from(0, 0, kMargin);
-    piece.Step(from, kSpot);
-    for (int i = 0; i < count; ++i, from.z += kPitch) {
-        TimedStep(piece, from, from + kForward * kPitch, make(from + kForward * kPitch / 2.0f, i));
-    }
-    piece.End({0, 0, length});
-}
-
 void RegisterSweepers() {
-    PieceKind::Register("wasps", Wasps);
     PieceKind::Register("spinner", Spinner);
-    PieceKind::Register("hammers", Hammers);
-    PieceKind::Register("sails", Sails);
-    PieceKind::Register("pushers", Pushers);
     PieceKind::Register("jumpRope", SkippingRope);
 }
 

@@ -1,4 +1,4 @@
-// Pieces that a runner sets off: buttons, doors and gates.
+// Pieces that a runner sets off: bridges and doors.
 #include "Scripts/Logic/Platform/PlatformAction.h"
 #include "Scripts/Logic/Platform/PlatformDoor.h"
 #include "Scripts/Logic/Platform/PlatformTrigger.h"
@@ -209,28 +209,6 @@ void Doors(Piece& piece) {
     piece.End({0, 0, floor.y});
 }
 
-/// An arch with a chequered line under it.
-void StartGate(Piece& piece) {
-    constexpr float kHeight = 5, kLength = 3, kCheck = 0.5f;
-    const float width = piece.Size("width", 5.5f);
-    const Vec3 middle(0, 0, kLength / 2);
-    LastLanding(piece, kZero, {width, kLength}).size.x = width / 2;
-    SceneObject& gate = piece.root.AddChild("Gate", middle);
-    gate.Add<Game::PlatformGateStart>();
-    AddTrigger(gate, kZero, {width, kHeight, kCheck});
-    DrawArch(piece.decor, middle, {width + 0.3f, kHeight}, kMint);
-    const int checks = static_cast<int>(width / kCheck) - 1;
-    for (int i = 0; i < checks; ++i) {
-        const float x = kCheck * (static_cast<float>(i) - static_cast<float>(checks - 1) / 2);
-        const float z = Alternate(i) * kCheck / 2;
-        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, kInk, 0);
-        piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0);
-        piece.decor.Cushion(middle + Vec3(x, kHeight - 0.4f, 0), {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f,
-                            Theme::Accent(i));
-    }
-    ui::AddWorldText(gate, "Title", kUp * (kHeight + 0.9f), piece.json.Get("text", "START"), 1, kYellow);
-}
-
 }  // namespace
 
 void RegisterSwitches() {
@@ -238,7 +216,6 @@ void RegisterSwitches() {
     PieceKind::Register("swingBridge", SwingBridge);
     PieceKind::Register("ghostBridge", GhostBridge);
     PieceKind::Register("doors", Doors);
-    PieceKind::Register("startGate", StartGate);
 }
 
 }  // namespace content

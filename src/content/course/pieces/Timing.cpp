@@ -1,5 +1,6 @@
 #include "content/course/pieces/Timing.h"
 
+#include "Scripts/Logic/Platform/PlatformKill.h"
 #include "Scripts/Logic/Platform/PlatformMove.h"
 #include "engine/core/Time.h"
 
@@ -52,6 +53,17 @@ bool CanRun(Vec3 from, Vec3 to, const Threat& threat) {
         }
     }
     return true;
+}
+
+void TimedStep(Piece& piece, Vec3 from, Vec3 to, Threat threat) {
+    piece.Step(to, kSpot).isClear = [=] { return CanRun(from, to, threat); };
+}
+
+SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {
+    SceneObject& killer = piece.Device(std::move(name), position);
+    killer.tag = "Kill";
+    killer.Add<Game::PlatformKill>();
+    return killer;
 }
 
 }  // namespace content

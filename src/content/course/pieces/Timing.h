@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/course/Route.h"
+#include "content/course/Piece.h"
 #include "framework/animation-sequence/AnimationSequence.h"
 
 namespace content {
@@ -40,6 +40,13 @@ using Threat = std::function<bool(Vec3 feet, float seconds)>;
 
 /// Whether a body that runs straight from `from` to `to`, setting off about now, gets past the threat.
 bool CanRun(Vec3 from, Vec3 to, const Threat& threat);
+
+/// The size of a step on which to wait for a hazard.
+inline constexpr Vec2 kSpot(0.4f);
+/// Adds a step at `to` that waits for a safe run from `from`. The threat is asked in the piece's own space.
+void TimedStep(Piece& piece, Vec3 from, Vec3 to, Threat threat);
+/// A device that kills whoever touches the colliders that it is given.
+SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position);
 
 /// What a threat allows for a body's radius and for being a little off its line.
 inline constexpr float kBodyClearance = 0.7f;

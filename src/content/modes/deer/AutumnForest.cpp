@@ -1,63 +1,22 @@
 #include "content/modes/deer/AutumnForest.h"
 
-#include "Scripts/Logic/Platform/PlatformKill.h"
 #include "content/course/CourseBuilder.h"
 #include "content/course/Scenery.h"
-#include "content/course/pieces/Devices.h"
+#include "content/modes/deer/ForestProps.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/StaticMerge.h"
 
 namespace content {
 namespace {
 
+using namespace forest;
 using namespace palette;
 
-constexpr Color kTimber = Color::Hex(0xF0CB8E);
-constexpr Color kTurf = Color::Hex(0xB4C94A);
-constexpr Color kRock = Color::Hex(0xC9A58C);
-constexpr Color kWetRock = Color::Hex(0x7C6A7C);
-constexpr Color kFir = Color::Hex(0x2F8F62);
-constexpr Color kFoam = Color::Hex(0xE4F8FF);
-constexpr Color kLeaves[] = {Color::Hex(0xFF9E2C), Color::Hex(0xFFD040), Color::Hex(0xD9534A), Color::Hex(0xF5B433),
-                             Color::Hex(0xE8802F)};
 constexpr float kTurfDepth = 0.4f;
-
-Color Leaves(int serial) {
-    return kLeaves[static_cast<size_t>(serial) % std::size(kLeaves)];
-}
 
 /// A broad floor is a crag; a narrow one is a boardwalk, or a stump when it is round.
 bool IsCrag(const Slab& slab) {
     constexpr float kNarrowestCrag = 4.3f;
     return std::min(slab.size.x, slab.size.y) >= kNarrowestCrag;
-}
-
-void Fir(ModelBuilder& model) {
-    model.Cone(kZero, 0.22f, 1, kBark, 0.18f).Sides(4).Fine();
-    for (const float tier : {0.0f, 1.0f, 2.0f}) {
-        model.Cone(kUp * (0.6f + tier * 0.95f), 1.25f - tier * 0.3f, 1.7f, kFir.Shaded(0.7f)).Gradient(kFir).Sides(7);
-    }
-}
-
-/// A tree cheap enough for a wood.
-void Maple(ModelBuilder& model, Color leaves) {
-    model.Cone(kZero, 0.22f, 1.6f, kBark, 0.14f).Sides(4).Fine();
-    model.Ellipsoid(kUp * 2.2f, {1.3f, 1.35f, 1.3f}, leaves.Shaded(0.75f)).Gradient(leaves).Sides(9).Glow(0.15f);
-}
-
-void Toadstool(ModelBuilder& model) {
-    model.Cone(kZero, 0.14f, 0.42f, kCream, 0.1f).Sides(6);
-    Shape& cap = model.Ellipsoid(kUp * 0.44f, {0.38f, 0.22f, 0.38f}, Color::Hex(0xC9485B)).Sides(9);
-    model.Spot(cap, {0.7f, 0.8f, 0}, {14, 14}, kWhite).Sides(5).Around(4).Fine();
-}
-
-void Pumpkin(ModelBuilder& model) {
-    model.Ellipsoid({0.16f, 0.3f, 0}, {0.27f, 0.32f, 0.24f}, kOrange).Sides(6).Around(5);
-    model.Cone(kUp * 0.55f, 0.07f, 0.22f, kFir, 0.04f).Sides(4).Fine();
 }
 
 /// Fallen leaves on a floor, within `reach` of its middle along each axis.
@@ -104,118 +63,7 @@ void Stack(ModelBuilder& model, float radius, float depth, int seed) {
     model.Lathe(kZero, profile, kWetRock).Gradient(kRock).Sides(10).Roughen(radius * 0.035f, seed).Faceted();
 }
 
-constexpr float kBluffRadius = 8;
-constexpr float kBluffDepth = 26;
-
-/// One block of the banks, with its trees; its top is at the origin.
-ModelBuilder Bluff(int serial) {
-    RandomGenerator random(serial);
-    ModelBuilder model;
-    const std::vector<Vec2> face = {{kBluffRadius * 1.25f, -kBluffDepth},
-                                    {kBluffRadius * 1.1f, -9},
-                                    {kBluffRadius * 0.98f, -5.5f},
-                                    {kBluffRadius * 1.02f, -3},
-                                    {kBluffRadius * 0.93f, -0.5f}};
-    model.Lathe(kZero, face, kWetRock.Shaded(0.7f)).Gradient(kRock).Sides(9).Roughen(0.45f, serial).Faceted();
-    const Color turf = Lerp(kTurf, Leaves(serial), 0.35f);
-    model.Lathe(kZero, {{kBluffRadius * 0.9f, -1.2f}, {kBluffRadius, -0.6f}, {kBluffRadius * 0.9f, 0}, {0, 0.3f}}, turf)
-        .Sides(9);
-    constexpr int kTrees = 4;
-    for (int i = 0; i < kTrees; ++i) {
-        const Quat bearing = Euler(0, 360.0f * static_cast<float>(i) / kTrees + random.Range(-25.0f, 25.0f), 0);
-        model.At(bearing * kForward * random.Range(2.8f, 5.6f), kNoRotation, random.Range(1.4f, 2.3f));
-        (i + serial) % 4 == 0 ? Fir(model) : Maple(model, Leaves(random.Range(0, 100)));
-    }
-    return model;
-}
-
-/// Water that falls from the +z edge of a bluff of that height.
-void AddWaterfall(SceneObject& bluff, float height) {
-    constexpr float kLip = kBluffRadius + 0.3f;
-    const Vec3 foot(0, -height, kLip + 2.2f);
-    ModelBuilder model;
-    for (const float x : {-1.1f, 0.0f, 1.1f}) {
-        const Color water = x == 0 ? kFoam : Color::Hex(0x9BDFF5);
-        model
-            .Tube({{x, -0.1f, kLip - 4}, {x, -0.3f, kLip - 0.4f}, {x, -2, kLip + 0.8f}, foot + kRight * x * 1.3f}, 0.6f,
-                  0.9f, water)
-            .Sides(5)
-            .Glow(0.6f);
-    }
-    model.Ellipsoid(foot, {3.2f, 0.7f, 2.2f}, kWhite).Sides(8).Glow(0.6f);
-    bluff.AddChild("Waterfall").Add<MeshRenderer>(model.Build()).castShadows = false;
-    bluff.AddChild("Spray", foot)
-        .Add<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Puff,
-                                              .rate = 7,
-                                              .loop = true,
-                                              .lifetime = {0.9f, 1.4f},
-                                              .size = {1.4f, 2.4f},
-                                              .spread = {0, 50},
-                                              .box = {4, 0, 2}});
-}
-
-/// The ground that a course takes up, and that much round it.
-Rect Extent(std::span<const Vec3> footprint, float margin) {
-    Vec2 low(footprint[0].x, footprint[0].z), high = low;
-    for (const Vec3 point : footprint) {
-        low = glm::min(low, {point.x, point.z});
-        high = glm::max(high, {point.x, point.z});
-    }
-    return Rect::Between(low - margin, high + margin);
-}
-
-/// Bluffs on a staggered grid, wherever that is near the course but clear of it. They rise away from the river.
-void AddBanks(SceneObject& scenery, std::span<const Vec3> footprint) {
-    constexpr float kPitch = 12.5f, kNearest = 19, kFarthest = 41, kSlope = 0.5f;
-    constexpr int kKinds = 8, kBluffsToAFall = 9;
-    std::vector<std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> kinds;
-    for (int i = 0; i < kKinds; ++i) {
-        const ModelBuilder model = Bluff(i);
-        kinds.emplace_back(model.Build(), model.Build(ModelBuilder::kFarDetail));
-    }
-
-    RandomGenerator random(5);
-    const Rect extent = Extent(footprint, kFarthest);
-    const Vec2Int cells(extent.Size() / kPitch + 1.0f);
-    for (int cell = 0, onTheShore = 0; cell < cells.x * cells.y; ++cell) {
-        const int row = cell / cells.x;
-        const Vec2 at = extent.Min() + Vec2(static_cast<float>(cell % cells.x) + 0.5f * (row % 2), row) * kPitch;
-        const Vec3 centre(at.x, 0, at.y);
-        const Vec3 near = std::ranges::min(footprint, {}, [&](Vec3 point) { return SqrLength(Flat(point - centre)); });
-        const float inland = Length(Flat(near - centre)) - kNearest;
-        if (inland < 0 || inland > kFarthest - kNearest) continue;
-
-        const float top = near.y * 0.6f + inland * kSlope + random.Range(-1.0f, 2.5f);
-        SceneObject& bluff = scenery.AddChild("Bluff", centre + kUp * top, LookRotation(Flat(near - centre)));
-        const auto& [mesh, farMesh] = kinds[random.Range(0, kKinds)];
-        MeshRenderer& renderer = bluff.Add<MeshRenderer>(mesh);
-        renderer.farMesh = farMesh;
-        renderer.farDistance = 34;
-        renderer.castShadows = renderer.receiveShadows = false;
-        if (inland < kPitch / 2 && ++onTheShore % kBluffsToAFall == 0)
-            AddWaterfall(bluff, top - AutumnForest::kRiverLevel);
-    }
-}
-
-void AddRiver(SceneObject& root, std::span<const Vec3> footprint) {
-    constexpr float kMargin = 80, kDepth = 6, kWading = 0.5f;
-    const Rect extent = Extent(footprint, kMargin);
-    const Vec2 middle = extent.Min() + extent.Size() / 2.0f, size = extent.Size();
-    SceneObject& river = root.AddChild("River", {middle.x, AutumnForest::kRiverLevel, middle.y});
-    ModelBuilder surface;
-    surface.Box(kDown * 0.05f, {size.x, 0.1f, size.y}, kWhite, 0);
-    const auto water = Material::Make({.color = Color::Hex(0x2FA9CC), .shader = Shader::Water});
-    river.Add<MeshRenderer>(surface.Build(), water).castShadows = false;
-    river.Add<Game::PlatformWater>();
-    AddTrigger(river, kDown * (kDepth + kWading), {size.x, kDepth, size.y}).object.Add<TouchCue>("Sounds/Splash");
-}
-
 }  // namespace
-
-void Trunk(ModelBuilder& model, float radius, float length, int serial) {
-    model.Cylinder(kZero, radius, length, Lerp(kBark, kEarth, serial % 2 == 0 ? 0.45f : 0.2f)).Sides(10);
-    model.Cylinder(kDown * 0.02f, radius * 0.82f, length + 0.04f, kTimber).Sides(10);
-}
 
 void AutumnForest::Floor(ModelBuilder& model, const Slab& slab, int serial) const {
     const float radius = slab.size.x / 2;
@@ -293,56 +141,6 @@ void AutumnForest::Support(SceneObject& floor, const Slab& slab) const {
         }
     }
     Show(support, model);
-}
-
-void AutumnForest::Surround(SceneObject& root, std::span<const Vec3> footprint) const {
-    const Color haze = Color::Hex(0xFFE3BC);
-    SceneObject& sky = root.AddChild("Sky", kZero, Euler(46, 40, 0));
-    sky.Add<Environment>(Atmosphere{.skyTop = Color::Hex(0x4FA3F5),
-                                    .skyHorizon = haze,
-                                    .skyBottom = haze,
-                                    .dapple = 0.35f,
-                                    .dappleSize = 4,
-                                    .ambientSky = Color::Hex(0xB4AECB),
-                                    .ambientGround = Color::Hex(0xA08E92),
-                                    .fogColor = haze,
-                                    .fogDensity = 0.0115f});
-    sky.Add<Light>().color = Color::Hex(0xFFE9C2);
-
-    AddRiver(root, footprint);
-    SceneObject& scenery = root.AddChild("Scenery");
-    AddBanks(scenery, footprint);
-    RandomGenerator random(11);
-    const auto boulder = [&](ModelBuilder& model) {
-        Rock(model, Lerp(kRock, kWetRock, random.Range(0.2f, 0.8f)), random.Range(0, 100));
-        model.Cylinder(kZero, 0.66f, 0.02f, kFoam).Sides(9).Glow(0.4f);
-    };
-    Scatter(scenery, footprint,
-            {.count = 110,
-             .distance = {6, 13},
-             .height = Vec2(kRiverLevel),
-             .absoluteHeight = true,
-             .scale = {1, 3},
-             .detail = 1},
-            random, boulder);
-    MergeStatic(scenery, 25);
-}
-
-void AutumnForest::FitCamera(Camera& camera) {
-    // Where the haze has hidden nearly everything.
-    camera.farClip = 150;
-    camera.object.AddChild("FallingLeaves", {0, 5, 14})
-        .Add<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Square,
-                                              .rate = 14,
-                                              .loop = true,
-                                              .lifetime = {4, 6},
-                                              .speed = {0.9f, 1.6f},
-                                              .size = {0.12f, 0.2f},
-                                              .spin = {-160, 160},
-                                              .colors = {std::begin(kLeaves), std::end(kLeaves)},
-                                              .direction = kDown,
-                                              .spread = {10, 45},
-                                              .box = {26, 6, 18}});
 }
 
 }  // namespace content

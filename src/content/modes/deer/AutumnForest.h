@@ -1,16 +1,12 @@
 #pragma once
 
-#include "content/course/Theme.h"
+#include "content/course/CourseBuilder.h"
 
 namespace engine {
 class Camera;
 }
 
 namespace content {
-
-inline constexpr Color kBark = Color::Hex(0x7A4B2E);
-/// A length of timber that stands on the origin, with pale ends.
-void Trunk(ModelBuilder& model, float radius, float length, int serial);
 
 /// Crags, stumps and boardwalks that stand in a river, between wooded cliffs.
 class AutumnForest final : public Theme {
@@ -23,7 +19,7 @@ public:
     void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
     void Support(SceneObject& floor, const Slab& slab) const override;
     /// Adds the sky, the sun, the deadly river and its banks.
-    void Surround(SceneObject& root, std::span<const Vec3> footprint) const;
+    static void Surround(const CourseBuilder& course);
     /// Ends the view in the haze, and lets leaves drift down through it.
     static void FitCamera(Camera& camera);
 };

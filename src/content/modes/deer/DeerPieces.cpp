@@ -1,10 +1,9 @@
-#include "content/modes/deer/DeerPieces.h"
-
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerDadi/BoxTutorial.h"
 #include "content/course/pieces/Devices.h"
-#include "content/modes/deer/AutumnForest.h"
+#include "content/modes/Modes.h"
+#include "content/modes/deer/ForestProps.h"
 #include "content/modes/deer/Forms.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +12,7 @@
 namespace content {
 namespace {
 
+using namespace forest;
 using namespace palette;
 
 /// Bots have only one body, so a signpost's floor teaches them the gait that it asks for.

@@ -1,5 +1,3 @@
-#include "content/modes/deer/DeerScene.h"
-
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerDadi/DeerDadiManager.h"
@@ -8,6 +6,7 @@
 #include "Scripts/Logic/UI/DeerDadi/UiDeerDadiManager.h"
 #include "content/effects/Effects.h"
 #include "content/modes/CourseScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/deer/AutumnForest.h"
 #include "content/modes/deer/Forms.h"
 #include "content/screens/Flourish.h"
@@ -81,8 +80,7 @@ void FillGuide(SceneObject& root) {
 }
 
 UiDeerDadiManager& AddScreen(const Hud& hud) {
-    auto& screen = hud.safeArea.Add<UiDeerDadiManager>();
-    screen.uiProgressBar = hud.progressBar;
+    auto& screen = AddProgressScreen<UiDeerDadiManager>(hud);
     screen.txtGoBack = AddGoBackCountdown(hud);
 
     // The shadow covers every control but the skill and settings buttons, and reaches past the safe area.
@@ -111,7 +109,7 @@ SceneObject& AddRunEffect(const char* effect, Character& human) {
 void BuildDeerScene() {
     const AutumnForest theme;
     const CourseBuilder course = LayCourse("Deer", theme);
-    theme.Surround(course.root, course.Footprint());
+    AutumnForest::Surround(course);
     AddMusicAndBanner("Music/Deer");
 
     const auto [player, human, hud] =

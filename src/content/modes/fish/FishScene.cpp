@@ -1,5 +1,3 @@
-#include "content/modes/fish/FishScene.h"
-
 #include "Scripts/Logic/AI/AIWaypointManager.h"
 #include "Scripts/Logic/FishGrow/AiFishFollowWaypoint.h"
 #include "Scripts/Logic/FishGrow/CSVReader.h"
@@ -11,6 +9,7 @@
 #include "Scripts/Logic/FishGrow/PoolFish.h"
 #include "Scripts/Logic/FishGrow/SpawnZone.h"
 #include "content/characters/CameraRig.h"
+#include "content/modes/Modes.h"
 #include "content/modes/fish/FishFx.h"
 #include "content/modes/fish/FishScreen.h"
 #include "content/modes/fish/FishSkins.h"
@@ -20,10 +19,11 @@
 #include "content/sounds/Sounds.h"
 #include "engine/render/Sprite.h"
 
-namespace content::fish {
+namespace content {
 namespace {
 
 using namespace Game;
+using namespace fish;
 
 /// The player can always outswim a chase.
 constexpr float kPlayerSpeed = 6.5f;
@@ -38,7 +38,7 @@ struct Reach {
 constexpr Reach kMouth{1.1f, 0.65f};
 constexpr Reach kEyesight{5, 2};
 
-FishCharacter& AddBody(SceneObject& root, float speed, Reach reach) {
+FishCharacter& AddFishBody(SceneObject& root, float speed, Reach reach) {
     SceneObject& body = root.AddChild("Body");
     body.layer = Layer::Fish;
     body.Add<RigidBody>().constraints = Constraints::FreezeRotation;
@@ -67,21 +67,21 @@ FishCharacter& AddBody(SceneObject& root, float speed, Reach reach) {
 
 void BuildBot(SceneObject& root) {
     auto& brain = root.Add<FishAi>();
-    brain.character = AddBody(root, kBotSpeed, kEyesight);
+    brain.character = AddFishBody(root, kBotSpeed, kEyesight);
     brain.aiFishFollowWaypoint = root.Add<AiFishFollowWaypoint>();
     brain.txtLv = AddFishTag(*brain.character);
 }
 
-FishPlayer& AddPlayer(FishManager& manager) {
+FishPlayer& AddFishPlayer(FishManager& manager) {
     SceneObject& root = SceneObject::Create("Player");
     root.transform.SetPosition(kStartPoint);
     auto& player = root.Add<FishPlayer>();
     player.control = root.Add<FishControl>();
-    player.character = AddBody(root, kPlayerSpeed, kMouth);
+    player.character = AddFishBody(root, kPlayerSpeed, kMouth);
     player.character->isPlayer = true;
     player.cameraManager = AddCameraRig(root, player.character->transform);
 
-    const Screen screen = AddFishScreen(root);
+    const fish::Screen screen = AddFishScreen(root);
     player.gui = screen.gui;
     manager.uiFish = screen.fish;
     AddFraming(player, AddEffects(manager, *player.character));
@@ -128,7 +128,7 @@ void AddItemPoints() {
 
 }  // namespace
 
-void BuildScene() {
+void BuildFishScene() {
     SceneObject& root = SceneObject::Create("FishManager");
     auto& reader = root.Add<CSVReader>();
     reader.csvFile = kLevelTable;
@@ -142,11 +142,11 @@ void BuildScene() {
         manager.fishSprites.push_back(Resources::Load<Sprite>(SkinName(level)));
     }
 
-    AddPlayer(manager);
+    AddFishPlayer(manager);
     AddHaunts();
     AddItemPoints();
     BuildReef();
     AddMusicAndBanner("Music/Fish");
 }
 
-}  // namespace content::fish
+}  // namespace content

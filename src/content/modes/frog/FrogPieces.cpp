@@ -1,15 +1,16 @@
 // The pieces of the pond, made for a jump that is charged.
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Devices.h"
-#include "content/course/pieces/Pieces.h"
 #include "content/course/pieces/Timing.h"
-#include "content/modes/frog/Pond.h"
+#include "content/modes/Modes.h"
+#include "content/modes/frog/PondProps.h"
 #include "engine/ui/Widgets.h"
 
 namespace content {
 namespace {
 
 using namespace palette;
+using namespace pond;
 
 /// Makes a round floor whose top is centred on `top`.
 using PlantMaker = void (*)(Piece& piece, Vec3 top, float size, int index);
@@ -50,7 +51,7 @@ void AddToadstool(Piece& piece, Vec3 top, float size, int /*index*/) {
     // Neither the red of danger nor the pink of a trampoline.
     constexpr Color kCaps[] = {kViolet, kYellow, kBlue, kMint};
     constexpr float kCap = 0.9f;
-    const Color color = kCaps[static_cast<size_t>(piece.NextSerial()) % std::size(kCaps)];
+    const Color color = InTurn(kCaps, piece.NextSerial());
     const float radius = size / 2;
     ModelBuilder model;
     model
@@ -188,7 +189,7 @@ void Meadow(Piece& piece) {
 
 }  // namespace
 
-void RegisterPondLife() {
+void RegisterFrogPieces() {
     PieceKind::Register("lilies", [](Piece& piece) { LayPlants(piece, 3.2f, 0.4f, AddLily); });
     PieceKind::Register("toadstools", [](Piece& piece) { LayPlants(piece, 3.2f, 1.6f, AddToadstool); });
     PieceKind::Register("bobbers", [](Piece& piece) { LayPlants(piece, 3.2f, 0.4f, AddBobber); });

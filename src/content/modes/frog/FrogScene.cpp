@@ -1,22 +1,19 @@
-#include "content/modes/frog/FrogScene.h"
-
 #include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/FrogJump/Character_FrogJump.h"
 #include "Scripts/Logic/FrogJump/FrogJumpManager.h"
-#include "Scripts/Logic/FrogJump/TutorialCamManager.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/UI/FrogJump/UiFrogJump.h"
 #include "Scripts/Logic/UI/UIPointerClick.h"
 #include "content/effects/Effects.h"
 #include "content/models/Models.h"
 #include "content/modes/CourseScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/frog/FrogCastle.h"
 #include "content/modes/frog/FrogEnding.h"
 #include "content/modes/frog/Pond.h"
-#include "content/screens/GoBack.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -50,15 +47,12 @@ BodyOptions FrogBody(bool isPlayer) {
 }
 
 UiFrogJump& AddScreen(const Hud& hud) {
-    auto& screen = hud.safeArea.Add<UiFrogJump>();
-    screen.uiProgressBar = hud.progressBar;
-    screen.txtGoBack = AddGoBackCountdown(hud);
+    auto& screen = AddGoBackScreen<UiFrogJump>(hud);
     screen.popupTutorial =
         AddTutorialPopup(hud.popups, "Frog Hop",
                          {{Icon::Jump, "Hold the jump button, then let go.\nHold longer to jump higher!"},
                           {Icon::Flag, "Hop from flag to flag, and stay out of the water."},
                           {Icon::Heart, "The princess is waiting at the castle."}});
-    screen.popupGoBack = AddGoBackPopup(hud);
     return screen;
 }
 
@@ -71,15 +65,10 @@ void SoundTheCharge(UIPointerClick& button) {
 }
 
 /// Towards the castle, then down past its crag and through the coils of the course to the frog.
-void AddFlight(SceneObject& parent, const Transform& castle) {
+void AddFlight(const Transform& castle) {
     constexpr Vec3 kByTheCastle[] = {{-6, 9, -52}, {-2, 5, -34}, {3, 0, -18}, {13, -9, -2}};
     constexpr Vec3 kByTheStart[] = {{23, 17, 19}, {18, 6, 12}, {11, 1, 6}, {4, -1, 2}};
-    auto& flight = parent.AddChild("Flight").Add<TutorialCamManager>();
-    const auto pass = [&flight](Vec3 point) {
-        flight.pathPoints.emplace_back(flight.object.AddChild("Point", point).transform);
-    };
-    for (const Vec3 point : kByTheCastle) pass(castle.PointToWorld(point));
-    for (const Vec3 point : kByTheStart) pass(point);
+    AddFirstFlight({{castle.Position(), castle.Rotation(), kByTheCastle}, {.points = kByTheStart}});
 }
 
 }  // namespace
@@ -92,8 +81,8 @@ void BuildFrogScene() {
         if (&stage != &course.stages.back()) stage.checkpoint.Add<Rooted>(0.9f, Pond::kStalk);
     }
     SceneObject& castle = AddCastle(course.root, course.stages.back().checkpoint.transform);
-    theme.Surround(course.root, course.Footprint());
-    AddFlight(course.root, castle.transform);
+    Pond::Surround(course);
+    AddFlight(castle.transform);
     AddMusicAndBanner("Music/Frog");
 
     const auto [player, body, hud] =

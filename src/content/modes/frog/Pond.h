@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/course/Theme.h"
+#include "content/course/CourseBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -17,8 +17,8 @@ public:
     void Block(ModelBuilder& model, Vec3 size, int serial) const override;
     void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
 
-    /// The sky, the water, its plants and banks, and a stalk under every `Rooted` object below `root`.
-    void Surround(SceneObject& root, std::span<const Vec3> footprint) const;
+    /// The sky, the water, its plants and banks, and a stalk under every `Rooted` object of the course.
+    static void Surround(const CourseBuilder& course);
 };
 
 /// Marks a floor that grows out of the pond.
@@ -28,14 +28,5 @@ struct Rooted final : Component {
     float radius;
     Color color;
 };
-
-// Each has its top at the origin.
-void LilyPad(ModelBuilder& model, float radius, int serial);
-/// Lying along z.
-void FallenLog(ModelBuilder& model, Vec3 top, float radius, float length, Color bark = Pond::kBark);
-
-// Each stands on `base`.
-void Lotus(ModelBuilder& model, Vec3 base, float size, Color petals);
-void Toadstool(ModelBuilder& model, Vec3 base, float size, Color cap);
 
 }  // namespace content

@@ -67,11 +67,11 @@ void Farm::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int i
 
     using Prop = void (*)(ModelBuilder&);
     constexpr Prop kProps[] = {Scarecrow, Pumpkin, Sunflower, Sheep, Sunflower, Pumpkin, Sunflower};
-    auto next = static_cast<size_t>(index);
+    int next = index;
     for (const float bearing : {88.0f, -88.0f, 112.0f, -112.0f, 140.0f, -140.0f}) {
         const Vec3 direction = Euler(0, bearing, 0) * kForward;
         if (Angle(direction, entry) < 40) continue;
-        kProps[next++ % std::size(kProps)](model.At(direction * (radius - 0.55f), LookRotation(-direction), 0.9f));
+        InTurn(kProps, next++)(model.At(direction * (radius - 0.55f), LookRotation(-direction), 0.9f));
     }
     model.At();
 }

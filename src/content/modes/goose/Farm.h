@@ -13,9 +13,8 @@ public:
     void Floor(ModelBuilder& model, const Slab& slab, int serial) const override;
     void Block(ModelBuilder& model, Vec3 size, int serial) const override;
     void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
+    /// Adds the sky, the fenced yard as the course's start area, what holds the course up, and the country all round.
+    static void Surround(const CourseBuilder& course);
 };
-
-/// Adds the sky, the fenced yard as the course's start area, what holds the course up, and the country all round.
-void BuildFarmland(const CourseBuilder& course);
 
 }  // namespace content

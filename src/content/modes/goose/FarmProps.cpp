@@ -1,5 +1,6 @@
 #include "content/modes/goose/FarmProps.h"
 
+#include "content/course/Theme.h"
 #include "engine/physics/Collider.h"
 
 namespace content::farm {
@@ -43,7 +44,7 @@ Paintwork PaintworkOf(int serial) {
     constexpr Paintwork kPaints[] = {{Color::Hex(0x9C3552), Color::Hex(0x4FA3A5)},
                                      {Color::Hex(0x4F94C9), Color::Hex(0x8E6BB8)},
                                      {Color::Hex(0xF3DFB4), Color::Hex(0xB5566B)}};
-    return kPaints[static_cast<size_t>(serial) % std::size(kPaints)];
+    return InTurn(kPaints, serial);
 }
 
 void Barn::Draw(ModelBuilder& model, const Paintwork& paint) const {

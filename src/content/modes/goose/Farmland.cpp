@@ -1,4 +1,5 @@
 // All of the farm that is not the course.
+#include "content/course/Outdoors.h"
 #include "content/course/Scenery.h"
 #include "content/course/StartArea.h"
 #include "content/course/pieces/Devices.h"
@@ -6,8 +7,6 @@
 #include "content/modes/goose/FarmProps.h"
 #include "content/screens/Flourish.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 #include "engine/render/StaticMerge.h"
 #include "engine/ui/Widgets.h"
 
@@ -26,17 +25,16 @@ Vec3 OnGround(Vec3 point) {
 
 void AddEveningSky(SceneObject& root) {
     constexpr Color kHaze = Color::Hex(0xFFD9A8);
-    SceneObject& sky = root.AddChild("Sky", kZero, Euler(30, 50, 0));
-    sky.Add<Environment>(Atmosphere{.skyTop = Color::Hex(0x5C8FE8),
-                                    .skyHorizon = Color::Hex(0xFFC796),
-                                    .skyBottom = kHaze,
-                                    .sunGlow = 1.5f,
-                                    .dapple = 0.2f,
-                                    .ambientSky = Color::Hex(0xC2B2CC),
-                                    .ambientGround = Color::Hex(0xB09484),
-                                    .fogColor = kHaze,
-                                    .fogDensity = 0.0055f});
-    Light& sun = sky.Add<Light>();
+    const Atmosphere air{.skyTop = Color::Hex(0x5C8FE8),
+                         .skyHorizon = Color::Hex(0xFFC796),
+                         .skyBottom = kHaze,
+                         .sunGlow = 1.5f,
+                         .dapple = 0.2f,
+                         .ambientSky = Color::Hex(0xC2B2CC),
+                         .ambientGround = Color::Hex(0xB09484),
+                         .fogColor = kHaze,
+                         .fogDensity = 0.0055f};
+    Light& sun = AddSky(root, 30, 50, air);
     sun.color = Color::Hex(0xFFDDA6);
     sun.intensity = 1.15f;
 }
@@ -238,7 +236,7 @@ private:
 
 }  // namespace
 
-void BuildFarmland(const CourseBuilder& course) {
+void Farm::Surround(const CourseBuilder& course) {
     AddEveningSky(course.root);
     Farmland(course).Build();
 }

@@ -1,7 +1,7 @@
 // The goose course's own pieces.
 #include "Scripts/Logic/Goosed/Object_Goosed_Checkpoint.h"
 #include "content/course/pieces/Devices.h"
-#include "content/course/pieces/Pieces.h"
+#include "content/modes/Modes.h"
 #include "content/modes/goose/Farm.h"
 #include "content/modes/goose/FarmProps.h"
 #include "engine/physics/Collider.h"
@@ -169,7 +169,7 @@ void Nest(Piece& piece) {
 
 }  // namespace
 
-void RegisterFarmyard() {
+void RegisterGoosePieces() {
     PieceKind::Register("bales", Bales);
     PieceKind::Register("barn", BarnRoof);
     PieceKind::Register("gate", GateGap);

@@ -1,5 +1,3 @@
-#include "content/modes/monkey/MonkeyScene.h"
-
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
@@ -9,15 +7,15 @@
 #include "Scripts/Logic/Monkey/Manager/UiMonkeyManager.h"
 #include "Scripts/Logic/Monkey/MonKey_Map_Manager.h"
 #include "Scripts/Logic/Monkey/Monkey_Player.h"
+#include "content/course/Outdoors.h"
 #include "content/effects/Effects.h"
 #include "content/models/Models.h"
 #include "content/modes/CourseScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/monkey/Halls.h"
 #include "content/modes/monkey/Temple.h"
 #include "content/modes/monkey/Torchlight.h"
 #include "content/sounds/Sounds.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 
 namespace content {
 namespace {
@@ -57,18 +55,16 @@ void LayRooms() {
 
 /// Dusk over a roofless ruin, until the fog swallows the sky. The ambient light is what keeps the dark rooms readable.
 Light& AddDusk() {
-    SceneObject& sky = SceneObject::Create("Sky");
-    sky.transform.SetEulerAngles({55, -60, 0});
-    sky.Add<Environment>(Atmosphere{.skyTop = Color::Hex(0x3B2C7A),
-                                    .skyHorizon = Color::Hex(0xF08A5D),
-                                    .skyBottom = kBlack,
-                                    .sunGlow = 0,
-                                    .dapple = 0.7f,
-                                    .dappleSize = 3,
-                                    .ambientSky = Color::Hex(0x9C9CBC),
-                                    .ambientGround = Color::Hex(0x6A6484),
-                                    .fogColor = kBlack});
-    Light& sun = sky.Add<Light>();
+    const Atmosphere air{.skyTop = Color::Hex(0x3B2C7A),
+                         .skyHorizon = Color::Hex(0xF08A5D),
+                         .skyBottom = kBlack,
+                         .sunGlow = 0,
+                         .dapple = 0.7f,
+                         .dappleSize = 3,
+                         .ambientSky = Color::Hex(0x9C9CBC),
+                         .ambientGround = Color::Hex(0x6A6484),
+                         .fogColor = kBlack};
+    Light& sun = AddSky(SceneObject::Create("Dusk"), 55, -60, air);
     sun.color = Color::Hex(0xE0B880);
     return sun;
 }
@@ -96,8 +92,7 @@ void BuildMonkeyScene() {
 
     auto& manager = SceneObject::Create("MonkeyManager").Add<MonkeyManager>();
     manager.globalLight = AddDusk();
-    manager.uiMonkeyManager = hud.safeArea.Add<UiMonkeyManager>();
-    manager.uiMonkeyManager->uiProgressBar = hud.progressBar;
+    manager.uiMonkeyManager = AddProgressScreen<UiMonkeyManager>(hud);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/modes/monkey/Temple.h"
 
+#include "content/modes/Modes.h"
 #include "content/modes/monkey/Ornaments.h"
 
 namespace content {
@@ -82,7 +83,7 @@ void Temple::CheckpointGround(ModelBuilder& model, float radius, Vec3 /*entry*/,
     model.Box({0, 0.01f, radius * 0.74f}, {0.5f, 0.03f, 0.5f}, kJade, 0).Turn(0, 45, 0).Sides(4).Glow(0.5f).Around(12);
 }
 
-void RegisterTemplePieces() {
+void RegisterMonkeyPieces() {
     RegisterVines();
     RegisterCreepers();
     RegisterElevators();

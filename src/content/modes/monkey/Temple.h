@@ -12,9 +12,7 @@ public:
     void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
 };
 
-/// Registers the kinds of piece that need the monkey's moves or the temple's devices.
-void RegisterTemplePieces();
-
+// The kinds of piece that need the monkey's moves or the temple's devices.
 void RegisterVines();
 void RegisterCreepers();
 void RegisterElevators();

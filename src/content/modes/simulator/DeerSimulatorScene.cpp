@@ -1,5 +1,3 @@
-#include "content/modes/simulator/DeerSimulatorScene.h"
-
 #include "Scripts/Logic/DeerSimulator/DeerAttack.h"
 #include "Scripts/Logic/DeerSimulator/DeerControl.h"
 #include "Scripts/Logic/DeerSimulator/DeerController.h"
@@ -9,6 +7,7 @@
 #include "content/characters/CameraRig.h"
 #include "content/effects/Effects.h"
 #include "content/models/Models.h"
+#include "content/modes/Modes.h"
 #include "content/modes/simulator/Glade.h"
 #include "content/modes/simulator/Scarecrow.h"
 #include "content/screens/Hud.h"

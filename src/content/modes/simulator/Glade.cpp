@@ -1,10 +1,9 @@
 #include "content/modes/simulator/Glade.h"
 
 #include "content/course/CourseBuilder.h"
+#include "content/course/Outdoors.h"
 #include "content/course/Scenery.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 #include "engine/render/StaticMerge.h"
 #include "engine/ui/Widgets.h"
 
@@ -123,9 +122,7 @@ void AddWood(SceneObject& glade) {
 
 void AddGlade() {
     SceneObject& glade = SceneObject::Create("Glade");
-    SceneObject& sky = glade.AddChild("Sky", kZero, Euler(48, 35, 0));
-    sky.Add<Environment>();
-    sky.Add<Light>();
+    AddSky(glade, 48, 35);
 
     AddGround(glade);
     AddFence(glade);

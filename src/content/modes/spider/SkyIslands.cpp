@@ -1,8 +1,7 @@
 #include "content/modes/spider/SkyIslands.h"
 
+#include "content/course/Outdoors.h"
 #include "content/course/Scenery.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 #include "engine/render/StaticMerge.h"
 
 namespace content {
@@ -11,7 +10,7 @@ namespace {
 Color Leaves(int serial) {
     constexpr Color kLeaves[] = {Color::Hex(0x4FCB6B), Color::Hex(0xFFA3CF), Color::Hex(0x3FBF8F),
                                  Color::Hex(0xA5DE4F)};
-    return kLeaves[static_cast<size_t>(serial) % std::size(kLeaves)];
+    return InTurn(kLeaves, serial);
 }
 
 }  // namespace
@@ -59,16 +58,16 @@ void SkyIslands::CheckpointGround(ModelBuilder& model, float radius, Vec3 entry,
     model.At();
 }
 
-void SkyIslands::Surround(SceneObject& root, std::span<const Vec3> footprint) const {
-    SceneObject& sky = root.AddChild("Sky", kZero, Euler(52, 35, 0));
-    sky.Add<Environment>();
-    sky.Add<Light>();
+void SkyIslands::Surround(const CourseBuilder& course) {
+    SceneObject& root = course.root;
+    const std::vector<Vec3> footprint = course.Footprint();
+    AddSky(root, 52, 35);
 
     SceneObject& scenery = root.AddChild("Scenery");
     RandomGenerator random(7);
     const auto island = [&](ModelBuilder& model) {
         const int serial = random.Range(0, 100);
-        Theme::CheckpointGround(model, 3, kForward, serial);
+        Theme().CheckpointGround(model, 3, kForward, serial);
         Tree(model.At({random.Range(-1.0f, 1.0f), 0, 0.5f}), Leaves(serial));
         Bush(model.At({-1.2f, 0, -1.4f}, kNoRotation, 1.4f), Leaves(0));
     };

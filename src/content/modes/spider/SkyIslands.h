@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/course/Theme.h"
+#include "content/course/CourseBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -12,7 +12,7 @@ public:
     void Block(ModelBuilder& model, Vec3 size, int serial) const override;
     void CheckpointGround(ModelBuilder& model, float radius, Vec3 entry, int index) const override;
     /// Adds the sky, the sun, and islands and clouds all round the course.
-    void Surround(SceneObject& root, std::span<const Vec3> footprint) const;
+    static void Surround(const CourseBuilder& course);
 };
 
 }  // namespace content

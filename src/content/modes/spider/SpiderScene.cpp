@@ -1,5 +1,3 @@
-#include "content/modes/spider/SpiderScene.h"
-
 #include "Scripts/Logic/UI/Course/PopupTutorial.h"
 #include "Scripts/Logic/UI/UIProgressBar.h"
 #include "Scripts/Logic/UI/Zadera/UiZaderaManager.h"
@@ -11,6 +9,7 @@
 #include "content/course/Scenery.h"
 #include "content/models/Models.h"
 #include "content/modes/CourseScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/spider/SkyIslands.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/LineRenderer.h"
@@ -44,15 +43,14 @@ PoolZaderaManager& AddPools(SceneObject& parent) {
 void BuildSpiderScene() {
     const SkyIslands theme;
     const CourseBuilder course = LayCourse("Zadera", theme);
-    theme.Surround(course.root, course.Footprint());
+    SkyIslands::Surround(course);
     AddMusicAndBanner("Music/Spider");
 
     const auto keepFromShooting = [](SceneObject& control) { control.Add<UIPointerClickCheck>(); };
     const auto [player, body, hud] = AddPlayerWithHud(
         SpiderBody(models::kSpider), {.type = MiniGameType::Zadera, .onEachControl = keepFromShooting});
 
-    auto& screen = hud.safeArea.Add<UiZaderaManager>();
-    screen.uiProgressBar = hud.progressBar;
+    auto& screen = AddProgressScreen<UiZaderaManager>(hud);
     screen.popupTutorial = AddTutorialPopup(hud.popups, "Spider Swing",
                                             {{Icon::Jump, "Run and jump from flag to flag."},
                                              {Icon::Web, "Tap a web to be pulled to it.\nTap again to let go."},

@@ -1,5 +1,3 @@
-#include "content/modes/tower/TowerScene.h"
-
 #include "Scripts/Logic/AI/AIFollowWaypoint.h"
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
@@ -9,8 +7,8 @@
 #include "Scripts/Logic/UI/GoosedTower/UiGoosedTowerManager.h"
 #include "content/models/Models.h"
 #include "content/modes/CourseScene.h"
+#include "content/modes/Modes.h"
 #include "content/modes/tower/TowerBuilder.h"
-#include "content/screens/GoBack.h"
 
 namespace content {
 namespace {
@@ -52,13 +50,8 @@ void BuildTowerScene() {
                                                       {.type = MiniGameType::GoosedTower, .skill = true});
     FrameTheClimb(*player.cameraManager->_freeLook, body);
 
-    auto& screen = hud.safeArea.Add<UiGoosedTowerManager>();
-    screen.uiProgressBar = hud.progressBar;
-    screen.popupGoBack = AddGoBackPopup(hud);
-    screen.txtGoBack = AddGoBackCountdown(hud);
-
     auto& manager = SceneObject::Create("GoosedTowerManager").Add<GoosedTowerManager>();
-    manager.uiGooseTowerManager = screen;
+    manager.uiGooseTowerManager = AddGoBackScreen<UiGoosedTowerManager>(hud);
     manager.player = player.object.Add<GoosedTower_Player>();
     manager.amountBot = kFirstBots;
     manager.aiPrefab = BotTemplate({.jumpSound = kJumpSound, .finish = MakeClimber});

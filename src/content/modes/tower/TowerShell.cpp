@@ -2,10 +2,9 @@
 
 #include "Scripts/Logic/Platform/PlatformKill.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor.h"
+#include "content/course/Outdoors.h"
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Devices.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
 #include "engine/render/StaticMerge.h"
 
 namespace content {
@@ -97,17 +96,16 @@ std::shared_ptr<Mesh> WallMesh(int style) {
     return wall;
 }
 
-void AddSky(SceneObject& parent) {
-    SceneObject& sky = parent.AddChild("Sky", kZero, Euler(48, -40, 0));
-    sky.Add<Environment>(Atmosphere{.skyTop = Color::Hex(0x3F8FFF),
-                                    .skyHorizon = Color::Hex(0xD4ECFF),
-                                    .skyBottom = Color::Hex(0x9ED6FF),
-                                    .dapple = 0,
-                                    .ambientSky = Color::Hex(0xB8BADA),
-                                    .ambientGround = Color::Hex(0xB0A6BE),
-                                    .fogColor = Color::Hex(0xD4ECFF),
-                                    .fogDensity = 0.0055f});
-    sky.Add<Light>().intensity = 0.9f;
+void AddDaylight(SceneObject& parent) {
+    const Atmosphere air{.skyTop = Color::Hex(0x3F8FFF),
+                         .skyHorizon = Color::Hex(0xD4ECFF),
+                         .skyBottom = Color::Hex(0x9ED6FF),
+                         .dapple = 0,
+                         .ambientSky = Color::Hex(0xB8BADA),
+                         .ambientGround = Color::Hex(0xB0A6BE),
+                         .fogColor = Color::Hex(0xD4ECFF),
+                         .fogDensity = 0.0055f};
+    AddSky(parent, 48, -40, air).intensity = 0.9f;
 }
 
 void DrawIsland(ModelBuilder& model, float radius, int sides) {
@@ -209,7 +207,7 @@ void AddTowerCrown(SceneObject& parent, float height) {
 }
 
 void AddTowerSurroundings(SceneObject& parent, float towerHeight) {
-    AddSky(parent);
+    AddDaylight(parent);
     SceneObject& scenery = parent.AddChild("Scenery");
     AddGround(scenery);
     RandomGenerator random(11);

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace content {
-
-/// "MiniGame_FrogJump".
-void BuildFrogScene();
-
-}  // namespace content

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace content {
-
-/// "MiniGame_Zadera": the spider course among floating islands.
-void BuildSpiderScene();
-
-}  // namespace content
