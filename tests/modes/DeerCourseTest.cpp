@@ -18,12 +18,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 #include "support/CourseFixture.h"
 #include "support/TestApp.h"
 
 namespace Game {
 namespace {
 
+using namespace support::course;
 using support::Near;
 using testing::Contains;
 
@@ -32,15 +35,6 @@ const StoredInt& stored = DataManager::currentIndexCheckpointDeerDadi;
 
 DeerDadiManager& Manager() {
     return *DeerDadiManager::Instance();
-}
-Character& Hero() {
-    return *Player::Instance()->character;
-}
-Vec3 Feet() {
-    return Hero().motor->TransientPosition();
-}
-Vec3 Checkpoint(int index) {
-    return EasyDadi_StageManager::checkpoints()[index]->transform.Position();
 }
 Vec3 Step(size_t index) {
     return Scenes::FindFirst<content::Route>()->steps.at(index).spot->Position();
@@ -231,8 +225,6 @@ TEST(DeerBodies, EachObstacleLetsOnlyItsOwnBodyPast) {
 
 class DeerCourseTest : public testing::Test {
 protected:
-    ~DeerCourseTest() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
-
     void OpenAt(int checkpoint) {
         stored.Set(checkpoint);
         game.Open(kScene);
@@ -243,7 +235,7 @@ protected:
         ASSERT_TRUE(game.WaitUntil([] { return !Hero().WasKilled(); }));
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 TEST_F(DeerCourseTest, TheTutorialHoldsThePlayerUntilTheSwapAndComesOnce) {

@@ -6,11 +6,11 @@
 #include "Scripts/Logic/DeerSimulator/HumanController.h"
 #include "Scripts/Logic/DeerSimulator/SimulatorBody.h"
 #include "content/modes/simulator/Glade.h"
-#include "drive/Driver.h"
 #include "drive/Observation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "support/CheckedDriver.h"
 #include "support/TestApp.h"
 
 namespace Game {
@@ -25,8 +25,6 @@ protected:
         game.Open("DeerSimulator");
         game.Wait(0.2);
     }
-    ~DeerSimulatorTest() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
-
     static SimulatorBody& Body() { return DeerPlayer::instance()->deerControl->Body(); }
     static Vec3 Position() { return drive::ObservePlayer()->position; }
     static std::string Movement() { return drive::ObservePlayer()->movement; }
@@ -47,7 +45,7 @@ protected:
         return game.WaitUntil(arrived, 4);
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 class EitherBodyTest : public DeerSimulatorTest, public testing::WithParamInterface<StateDeerSkin> {

@@ -14,24 +14,22 @@
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 #include "Scripts/Logic/UI/UiHoldJump.h"
 #include "content/course/Route.h"
-#include "drive/Driver.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 
 namespace Game {
 namespace {
+
+using namespace support::course;
 
 constexpr const char* kScene = "MiniGame_FrogJump";
 constexpr int kLast = 15;
 
 class FrogCourseTest : public testing::Test {
 protected:
-    ~FrogCourseTest() override {
-        game.Quit();
-        EXPECT_THAT(game.Errors(), testing::IsEmpty());
-    }
-
     /// As on a later visit, with that much progress stored.
     void Resume(int checkpoint, bool withBots = false) {
         game.Frame();
@@ -44,26 +42,18 @@ protected:
         game.Dismiss();
     }
 
-    static void SendBotsAway() {
-        Manager().totalBot = 1000;
-        for (const Ref<AI>& bot : Manager().poolBot) bot->object.SetActive(false);
-    }
-
     void DropFrom(Vec3 point) {
-        Body().Revive(point, kNoRotation);
+        Hero().Revive(point, kNoRotation);
         ASSERT_TRUE(game.WaitUntil(IsOffered, 2));
     }
 
     static FrogJumpManager& Manager() { return *FrogJumpManager::Instance(); }
-    static Character& Body() { return *Player::Instance()->character; }
-    static bool IsOffered() { return Manager().uiFrogJump->popupGoBack->object.IsActive(); }
-    static Vec3 Checkpoint(int index) { return EasyDadi_StageManager::checkpoints()[index]->transform.Position(); }
     static bool IsAt(int index) {
-        return !Body().WasKilled() && Distance(Body().transform.Position(), Checkpoint(index)) < 0.5f;
+        return !Hero().WasKilled() && Distance(Hero().transform.Position(), Checkpoint(index)) < 0.5f;
     }
 
     const StoredInt& progress = DataManager::currentIndexCheckpointFrogJump;
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 TEST_F(FrogCourseTest, OnlyTheFirstStartFliesTheCameraAndThenOpensTheTutorial) {
@@ -93,7 +83,7 @@ TEST_F(FrogCourseTest, TheEndingKeepsItsCameraResetsTheProgressAndLeadsHome) {
 
     game.Wait(20);
     EXPECT_EQ(progress.Get(), -1);
-    EXPECT_FALSE(Body().object.IsActive());
+    EXPECT_FALSE(Hero().object.IsActive());
     EXPECT_EQ(Camera::Main(), Manager().camEnding->Get<Camera>());
     game.Click("btnLeave");
     EXPECT_TRUE(game.WaitUntil([] { return Scenes::Active().name == "Home"; }));
@@ -135,9 +125,9 @@ TEST_F(FrogCourseTest, DecliningOnTheMeadowReturnsToTheStartAndOnAnEarlierStageS
 TEST_F(FrogCourseTest, ADeathWhileTheOfferClosesBringsItBack) {
     Resume(12);
     DropFrom({-30, 40, 0});
-    game.WaitUntil([] { return Body().transform.Position().y < 6; });
+    game.WaitUntil([] { return Hero().transform.Position().y < 6; });
     game.Click("btnClose");
-    ASSERT_TRUE(game.WaitUntil([] { return Body().WasKilled(); }, 0.3));
+    ASSERT_TRUE(game.WaitUntil([] { return Hero().WasKilled(); }, 0.3));
     game.Wait(3);
     game.Click("btnNoThanks");
     game.Wait(1);

@@ -9,11 +9,14 @@
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
-#include "drive/Driver.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 
 namespace Game {
 namespace {
+
+using namespace support::course;
 
 struct ModeRow {
     const char* name;
@@ -50,9 +53,7 @@ protected:
     void SetUp() override {
         game.Open(mode.scene);
         DataManager::interEnabled.Set(0);
-        BotSpawner& spawner = *Scenes::FindFirst<BotSpawner>();
-        spawner.totalBot = 1000;
-        for (const Ref<AI>& bot : spawner.poolBot) bot->object.SetActive(false);
+        SendBotsAway();
         ASSERT_TRUE(game.WaitUntil([] { return Player::Gui()->object.IsActive(); }, 30));
         Settle();
         start = Feet();
@@ -64,11 +65,6 @@ protected:
         highest = Feet();
     }
 
-    void TearDown() override {
-        game.Quit();
-        EXPECT_THAT(game.Errors(), testing::IsEmpty());
-    }
-
     void Settle() {
         game.Wait(1);
         game.Dismiss();
@@ -76,11 +72,11 @@ protected:
 
     /// A fall ends in the start area. It is made too long by lowering the limit, as there may be floors above.
     void Suffer(Mishap mishap) {
-        if (mishap == Mishap::Death) return Body().Kill();
-        const float usual = std::exchange(Body().fallDetector->threshold, 1.0f);
-        Body().Revive(start + kUp * 1.6f, kNoRotation);
+        if (mishap == Mishap::Death) return Hero().Kill();
+        const float usual = std::exchange(Hero().fallDetector->threshold, 1.0f);
+        Hero().Revive(start + kUp * 1.6f, kNoRotation);
         game.WaitUntil(IsOffered, 2);
-        Body().fallDetector->threshold = usual;
+        Hero().fallDetector->threshold = usual;
     }
 
     void WatchAdvert(double seconds) {
@@ -106,13 +102,11 @@ protected:
         EXPECT_EQ(Progress(), kReached);
     }
 
-    static Character& Body() { return *Player::Instance()->character; }
-    static Vec3 Feet() { return Body().transform.Position(); }
-    static bool IsOffered() { return bool(Scenes::FindFirst<PopupGoBack>()); }
+    static Vec3 Feet() { return Hero().transform.Position(); }
     [[nodiscard]] int Progress() const { return mode.progress->Get(); }
 
     const ModeRow& mode = std::get<ModeRow>(GetParam());
-    drive::Driver game;
+    support::CheckedDriver game;
     Vec3 start = kZero;
     Vec3 highest = kZero;
 };
@@ -126,7 +120,7 @@ TEST_P(GoBackTest, EndsWithALivingPlayerWhoCanGoOn) {
     EXPECT_FALSE(game.WaitUntil(IsOffered, 6)) << "the offer came back";
 
     const bool earned = answer == Answer::Earned;
-    EXPECT_FALSE(Body().WasKilled());
+    EXPECT_FALSE(Hero().WasKilled());
     EXPECT_LT(Distance(Feet(), earned ? highest : start), 1);
     EXPECT_EQ(std::max(Progress(), 0), earned ? kReached : 0);
 

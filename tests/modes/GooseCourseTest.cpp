@@ -15,6 +15,8 @@
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 #include "support/CourseFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApp.h"
@@ -22,6 +24,7 @@
 namespace Game {
 namespace {
 
+using namespace support::course;
 using support::Near;
 using testing::AllOf;
 using testing::Contains;
@@ -32,26 +35,12 @@ constexpr const char* kScene = "MiniGame_Goosed";
 const StoredInt& stored = DataManager::currentIndexCheckPointGoosed;
 const StoredInt& storedObject = DataManager::curentIndexChecpointObjectGoosed;
 
-Character& Hero() {
-    return *Player::Instance()->character;
-}
-
-Vec3 Checkpoint(int index) {
-    return EasyDadi_StageManager::checkpoints()[index]->transform.Position();
-}
-
 int CheckpointOf(const Character& body) {
     return body.object.Get<Goosed_Character>()->checkpointCurrent()->index;
 }
 
-bool IsOffered() {
-    return bool(Scenes::FindFirst<PopupGoBack>());
-}
-
 class GooseCourseTest : public testing::Test {
 protected:
-    ~GooseCourseTest() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
-
     /// As on a later visit. There is always the one bot that comes with the first frame.
     void OpenAt(int checkpoint, int bots = 1) {
         stored.Set(checkpoint);
@@ -69,7 +58,7 @@ protected:
         game.Wait(0.5);
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 TEST_F(GooseCourseTest, TheFirstStartAloneHasAFlightAndNoTutorial) {

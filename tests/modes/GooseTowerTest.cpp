@@ -15,7 +15,6 @@
 #include "Scripts/Logic/UI/GoosedTower/UiGoosedTowerManager.h"
 #include "Scripts/Logic/UI/UIProgressBar.h"
 #include "content/course/Route.h"
-#include "drive/Driver.h"
 #include "engine/core/JsonAsset.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
@@ -23,12 +22,15 @@
 #include "engine/render/JointedRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApp.h"
 
 namespace Game {
 namespace {
 
+using namespace support::course;
 using support::Near;
 using testing::Contains;
 using testing::HasSubstr;
@@ -38,8 +40,6 @@ const StoredInt& stored = DataManager::currentIndexCheckpointGoosedTower;
 
 class GooseTowerTest : public testing::Test {
 protected:
-    ~GooseTowerTest() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
-
     void OpenAt(int checkpoint, bool withBots = false) {
         DataManager::interEnabled.Set(0);
         stored.Set(checkpoint);
@@ -50,13 +50,11 @@ protected:
         game.Wait(0.3);
     }
     static GoosedTowerManager& Manager() { return *GoosedTowerManager::Instance(); }
-    static Character& Hero() { return *Player::Instance()->character; }
     static Vec3 Feet() { return Hero().transform.Position(); }
     static Vec3 Checkpoint(int index) { return TowerOfHell_Floor_Manager::Instance()->PlaceOf(index).Position(); }
     static AIWaypoint& Waypoint(int index) { return *AIWaypointManager::Instance()->waypoints.at(index); }
-    static bool IsOffered() { return bool(Scenes::FindFirst<PopupGoBack>()); }
 
-    drive::Driver game{{.game = {.scene = "Home"}}};
+    support::CheckedDriver game{{.game = {.scene = "Home"}}};
 };
 
 TEST_F(GooseTowerTest, ThePlayerStartsWhereTheBarSaysAndLooksAlongTheWay) {

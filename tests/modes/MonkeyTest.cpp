@@ -17,6 +17,8 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 #include "support/CourseFixture.h"
 #include "support/TestApp.h"
 
@@ -24,18 +26,12 @@ namespace Game {
 namespace {
 
 using support::Near;
+using support::course::Feet;
+using support::course::Hero;
 using testing::HasSubstr;
 using testing::Not;
 
 const StoredInt& stored = DataManager::currentIndexCheckpointMonkey;
-
-Character& Hero() {
-    return *Player::Instance()->character;
-}
-
-Vec3 Feet() {
-    return Hero().motor->TransientPosition();
-}
 
 Ref<Monkey_Checkpoint> Checkpoint(int index) {
     return MonKey_Map_Manager::Instance()->Checkpoints.at(index);
@@ -51,16 +47,11 @@ std::string Rooms() {
 }
 
 /// The shipped course, opened with that progress stored.
-struct Temple : drive::Driver {
+struct Temple : support::CheckedDriver {
     explicit Temple(int progress)
-        : Driver({.game = {.scene = "MiniGame_Monkey"}, .prepare = [progress] { stored.Set(progress); }}) {
+        : CheckedDriver({.game = {.scene = "MiniGame_Monkey"}, .prepare = [progress] { stored.Set(progress); }}) {
         Wait(0.5);
     }
-    ~Temple() {
-        Quit();
-        EXPECT_THAT(Errors(), testing::IsEmpty());
-    }
-
     void Visit(int checkpoint) {
         Hero().Revive(Checkpoint(checkpoint)->transform.Position(), kNoRotation);
         Wait(2.2);

@@ -8,16 +8,18 @@
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Zadera/Character_Zadera.h"
 #include "Scripts/Logic/Zadera/ZaderaManager.h"
-#include "drive/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
+#include "support/Course.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApp.h"
 
 namespace Game {
 namespace {
 
+using namespace support::course;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -27,15 +29,11 @@ const StoredInt& stored = DataManager::currentIndexCheckpointZadera;
 
 class SpiderCourseTest : public testing::Test {
 protected:
-    ~SpiderCourseTest() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
-
     void OpenAt(int checkpoint) {
         stored.Set(checkpoint);
         DataManager::startGameZadera.Set(1);
         game.Open(kScene);
     }
-    static Character& Hero() { return *Player::Instance()->character; }
-    static Vec3 Checkpoint(int index) { return EasyDadi_StageManager::checkpoints()[index]->transform.Position(); }
     /// Watches the advert that is coming for that long, and closes it.
     void WatchAdvert(double seconds) {
         ASSERT_TRUE(game.WaitUntil([] { return ui::FindPressable("btnCloseAd").has_value(); }));
@@ -44,7 +42,7 @@ protected:
         game.Wait(1);
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 TEST_F(SpiderCourseTest, TheTutorialComesOnceAndClosingItShootsNoWeb) {

@@ -8,11 +8,11 @@
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
-#include "drive/Driver.h"
 #include "drive/Observation.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
 #include "support/TestApp.h"
 
 namespace Game {
@@ -43,8 +43,6 @@ const ModeScene kScenes[] = {
 
 class TesterPanelTest : public testing::Test {
 protected:
-    ~TesterPanelTest() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
-
     /// Waits for any opening flight of the camera and closes the tutorial.
     void Enter(const ModeScene& scene) {
         game.Open(scene.name);
@@ -88,7 +86,7 @@ protected:
         return found != places.end() ? static_cast<int>(found - places.begin()) : -1;
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 class TesterPanelInEachMode : public TesterPanelTest, public testing::WithParamInterface<ModeScene> {};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "drive/Driver.h"
+#include "support/CheckedDriver.h"
 
 namespace support {
 
@@ -17,12 +17,10 @@ struct CourseTrial {
     std::string course = "Zadera";
 };
 
-/// A mode's real scene with its course replaced by a single stage: `CourseFixture({pieces}).Autoplay(60)`. An error
-/// in the log fails the test.
-class CourseFixture : public drive::Driver {
+/// A mode's real scene with its course replaced by a single stage: `CourseFixture({pieces}).Autoplay(60)`.
+class CourseFixture : public CheckedDriver {
 public:
     explicit CourseFixture(const CourseTrial& trial);
-    ~CourseFixture();
 };
 
 }  // namespace support

@@ -8,11 +8,11 @@
 #include "content/characters/Characters.h"
 #include "content/models/Models.h"
 #include "content/screens/Hud.h"
-#include "drive/Driver.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Advert.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
 #include "support/LoopbackServer.h"
 
 namespace shell_test {
@@ -30,8 +30,6 @@ struct SkipCounter final : Component, IStageSkipper {
 /// and its screen, and a skin pickup 4 m ahead. The monkey course is coming soon.
 struct ShellFixture : Test {
     static constexpr const char* kSpider = "MiniGame_Zadera";
-
-    ~ShellFixture() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
 
     static void BuildYard(MiniGameType type) {
         SceneObject& yard = SceneObject::Create("Yard");
@@ -74,7 +72,7 @@ struct ShellFixture : Test {
     static bool CanPress(std::string_view widget) { return ui::FindPressable(widget).has_value(); }
 
     support::LogServer server;
-    drive::Driver game{{.prepare = [this] { Prepare(); }}};
+    support::CheckedDriver game{{.prepare = [this] { Prepare(); }}};
 };
 
 /// Matches a list of requests of which one has all the parts.

@@ -12,7 +12,7 @@
 #include "Scripts/Factory/FactoryTowerOfHell.h"
 #include "Scripts/Factory/FactoryZadera.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
-#include "drive/Driver.h"
+#include "support/CheckedDriver.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ using namespace testing;
 using namespace Game;
 
 struct ShippedAssetsTest : Test {
-    ~ShippedAssetsTest() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 /// Every text in the code that stores preferences, and so every key that a run might ever write.

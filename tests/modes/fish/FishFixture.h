@@ -10,11 +10,11 @@
 #include "Scripts/Logic/FishGrow/SpawnZone.h"
 #include "Scripts/Logic/UI/FishGrow/UiFish.h"
 #include "content/modes/fish/Reef.h"
-#include "drive/Driver.h"
 #include "engine/services/Advert.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Query.h"
+#include "support/CheckedDriver.h"
 #include "support/TestApp.h"
 
 namespace fish_test {
@@ -25,11 +25,6 @@ using engine::Ref;
 
 /// The real scene, reached from the home screen. The player rests at the start point and faces +z.
 struct Reef : Test {
-    ~Reef() override {
-        game.Quit();
-        EXPECT_THAT(game.Errors(), IsEmpty());
-    }
-
     void Enter(int level, int experience = 0) {
         game.Open("Home");
         DataFish::currenLevel.Set(level);
@@ -98,7 +93,7 @@ struct Reef : Test {
         Accept();
     }
 
-    drive::Driver game;
+    support::CheckedDriver game;
 };
 
 }  // namespace fish_test

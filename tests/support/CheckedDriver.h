@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+
+namespace support {
+
+/// The whole game. An error in the log, up to and during its shutdown, fails the test.
+class CheckedDriver : public drive::Driver {
+public:
+    using Driver::Driver;
+
+    ~CheckedDriver() {
+        Quit();
+        EXPECT_THAT(Errors(), testing::IsEmpty());
+    }
+};
+
+}  // namespace support
