@@ -17,21 +17,22 @@ includes() { printf '#include "%s"\n' "${@/#/$root/}"; }
 
 # check_batch SOURCE...
 check_batch() {
-    local unit=$work/units/${1//\//-} key
+    local unit=$work/units/${1//\//-} flags key
+    mapfile -t flags <$work/flags
     includes "$@" >"$unit"
-    key=$({ $tidy --version; cat .clang-tidy $work/flags; $clang @$work/flags -E -C "$unit"; } | sha256sum | cut -c-64)
+    key=$({ $tidy --version; cat .clang-tidy $work/flags; $clang "${flags[@]}" -E -C "$unit"; } | sha256sum | cut -c-64)
     [ ! -e "$work/clean/$key" ] || return 0
 
     # Private names of two sources can clash. Those that do not compile in this company get a batch of their own.
     local errors source together=() apart=() status=0
-    errors=$($clang @$work/flags -fsyntax-only -w -ferror-limit=0 "$unit" 2>&1 | grep ' error: ' || true)
+    errors=$($clang "${flags[@]}" -fsyntax-only -w -ferror-limit=0 "$unit" 2>&1 | grep ' error: ' || true)
     for source in "$@"; do
         if [[ $source != "$1" && $errors == *"/$source:"* ]]; then apart+=("$source"); else together+=("$source"); fi
     done
     if [ ${#apart[@]} -gt 0 ]; then
         check_batch "${together[@]}" || status=1
         check_batch "${apart[@]}" || status=1
-    elif ! $tidy --quiet "$unit" -- @$work/flags >"$unit.log" 2>&1; then
+    elif ! $tidy --quiet "$unit" -- "${flags[@]}" >"$unit.log" 2>&1; then
         grep -v 'generated\.$' "$unit.log"
         status=1
     fi
@@ -43,9 +44,9 @@ install_packages $(game_packages) $tidy clang-19
 [ -f build/release/compile_commands.json ] || configure release
 mkdir -p $work/units $work/clean
 # The engine's definitions and include paths serve every layer. The remaining flags are GCC's own.
-grep '"command".*/engine/core/App\.cpp' build/release/compile_commands.json | sed 's/\\\\\\"/\\"/g' |
-    grep -oP ' \K(-D\S+|-std=\S+|-isystem \S+)' >$work/flags
-printf '"-I%s"\n' "$root/src" "$root/tools" >>$work/flags
+grep '"command".*/engine/core/App\.cpp' build/release/compile_commands.json | tr -d '\\' |
+    grep -oP ' \K(-D\S+|-std=\S+|-isystem \S+)' | tr -d ' ' >$work/flags
+printf -- '-I%s\n' "$root/src" "$root/tools" >>$work/flags
 
 export root tidy clang work
 export -f includes check_batch
