@@ -22,7 +22,7 @@ Vec3 Feet() {
 }
 
 Vec3 Checkpoint(int index) {
-    return EasyDadi_StageManager::checkpoints().at(index)->transform.Position();
+    return EasyDadi_StageManager::checkpoints()[index]->transform.Position();
 }
 
 bool IsOffered() {
