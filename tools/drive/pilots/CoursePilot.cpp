@@ -40,6 +40,10 @@ CharacterKC::State MovementOf(const Game::Character& body) {
     return body.controller->stateCurrent();
 }
 
+bool IsPulled() {
+    return MovementOf(*Game::Player::Instance()->character) == CharacterKC::State::Grapple;
+}
+
 }  // namespace
 
 CoursePilot::CoursePilot(Hands& hands) : _hands(hands), _route(Scenes::FindFirst<content::Route>()) {}
@@ -95,10 +99,10 @@ size_t CoursePilot::NearestStep() const {
 }
 
 Task CoursePilot::Follow() {
-    // A body that is climbing, or hanging from a rope or a web, has to come down first.
-    for (const Patience patience(2); !IsGrounded(); co_await NextFrame()) {
+    // A body that is climbing, or held by a rope or a web, has to come down first.
+    for (const Patience patience(2); !IsGrounded() || IsPulled(); co_await NextFrame()) {
         if (patience.Lasts() || MovementOf(Body()) == CharacterKC::State::Default) continue;
-        MovementOf(Body()) == CharacterKC::State::Grapple ? _hands.Tap(Screen::Current().Size() / 2.0f) : Jump();
+        IsPulled() ? _hands.Tap(Screen::Current().Size() / 2.0f) : Jump();
         co_return;
     }
     // Setting off at once can keep it in step for ever with a bot that wears out the fading platforms just ahead.
@@ -238,7 +242,6 @@ Task CoursePilot::Climb(const Step& step) {
 
 Task CoursePilot::Shoot(const Step& step) {
     constexpr float kLongestPull = 5, kWellInView = 10, kHighestTap = 0.95f;
-    const auto isPulled = [] { return MovementOf(Body()) == CharacterKC::State::Grapple; };
     const auto target = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(step.aim->Position())); };
     const auto isInView = [&] {
         return Angle(Flat(Camera::Main()->transform.Forward()), Flat(WayAhead())) < kWellInView;
@@ -253,8 +256,8 @@ Task CoursePilot::Shoot(const Step& step) {
     co_await Seconds(0.2f);
     _hands.Tap(target());
     co_await Seconds(0.2f);
-    for (const Patience patience(kLongestPull); patience.Lasts() && isPulled();) co_await NextFrame();
-    if (isPulled()) _hands.Tap(target());
+    for (const Patience patience(kLongestPull); patience.Lasts() && IsPulled();) co_await NextFrame();
+    if (IsPulled()) _hands.Tap(target());
 }
 
 }  // namespace drive
