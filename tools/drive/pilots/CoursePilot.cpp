@@ -2,6 +2,7 @@
 
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
+#include "Scripts/Logic/Platform/PlatformFade.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "drive/pilots/Patience.h"
 #include "drive/pilots/Steering.h"
@@ -44,6 +45,17 @@ bool IsPulled() {
     return MovementOf(*Game::Player::Instance()->character) == CharacterKC::State::Grapple;
 }
 
+/// The first of a row of fading platforms still looks whole while a bot just ahead is on its way to it.
+bool IsAboutToFade(const content::RouteStep& step, Vec3 feet) {
+    constexpr float kHeadStart = 0.1f;
+    const Vec3 spot = step.spot->Position();
+    const auto within = [spot](float distance) {
+        return [=](const auto& other) { return Length(Flat(other->transform.Position() - spot)) < distance; };
+    };
+    return std::ranges::any_of(Scenes::FindAll<Game::PlatformFade>(), within(kStepMargin)) &&
+           std::ranges::any_of(Scenes::FindAll<Game::Character>(), within(Length(Flat(feet - spot)) - kHeadStart));
+}
+
 }  // namespace
 
 CoursePilot::CoursePilot(Hands& hands) : _hands(hands), _route(Scenes::FindFirst<content::Route>()) {}
@@ -67,7 +79,6 @@ bool CoursePilot::IsGrounded() {
 void CoursePilot::Steer() {
     constexpr float kTeleport = 3;
     const bool wasMoved = Distance(std::exchange(_lastFeet, Feet()), Feet()) > kTeleport;
-    _hasDied |= Body().WasKilled();
     if (wasMoved || !Body().motor->IsRunning()) return Interrupt();
     if (!_following.IsRunning() && !_finished) _following = RunTask(this, Follow());
     LookAlong(_hands, WayAhead());
@@ -105,9 +116,6 @@ Task CoursePilot::Follow() {
         IsPulled() ? _hands.Tap(Screen::Current().Size() / 2.0f) : Jump();
         co_return;
     }
-    // Setting off at once can keep it in step for ever with a bot that wears out the fading platforms just ahead.
-    constexpr float kLongestHesitation = 3;
-    if (std::exchange(_hasDied, false)) co_await Seconds(_random.Range(0.0f, kLongestHesitation));
     _next = NearestStep();
     co_await RunTo(Steps()[_next]);
     if (!Steps()[_next].Covers(Feet(), kStepMargin)) co_await Wriggle();
@@ -138,7 +146,8 @@ Task CoursePilot::AwaitOpening(const Step& step) {
         const Vec3 wayOnLanding = way + gap.VelocityOf(way) * kJumpSeconds;
         const bool inReach = step.waitWithin <= 0 || std::max(Length(way), Length(wayOnLanding)) < step.waitWithin;
         const bool isThere = step.spot->object.IsActive();
-        return (PrepareJump() || !IsGrounded()) && inReach && isThere && (!step.isClear || step.isClear());
+        const bool isClear = !step.isClear || (step.isClear() && !IsAboutToFade(step, Body().transform.Position()));
+        return (PrepareJump() || !IsGrounded()) && inReach && isThere && isClear;
     };
     // The tracker needs two looks to tell coming from going.
     if (step.waitWithin > 0) {

@@ -62,7 +62,6 @@ private:
     TaskHandle _following;
     RandomGenerator _random;
     Vec3 _lastFeet;
-    bool _hasDied = false;
     bool _finished = false;
 };
 
