@@ -138,6 +138,7 @@ std::shared_ptr<Mesh> ModelBuilder::Build(float detail) const {
         if (mesh->subMeshes.size() <= shape._slot) mesh->subMeshes.resize(shape._slot + 1);
         shape.AppendTo(*mesh, detail);
     }
+    mesh->Compact();
     return mesh;
 }
 

@@ -83,6 +83,12 @@ Mesh& Mesh::SetSway(float metres) {
     return *this;
 }
 
+Mesh& Mesh::Compact() {
+    vertices.shrink_to_fit();
+    for (std::vector<uint32_t>& indices : subMeshes) indices.shrink_to_fit();
+    return *this;
+}
+
 void Mesh::MarkChanged() {
     _revision.Advance();
     _bounds.reset();

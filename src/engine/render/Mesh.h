@@ -51,6 +51,8 @@ public:
     Mesh& SetGlow(float glow);
     /// Makes it bend in the wind: not at all at its lowest point, by `metres` at its highest.
     Mesh& SetSway(float metres);
+    /// Gives back the room that was set aside for more vertices and triangles.
+    Mesh& Compact();
     /// Call after writing to `vertices` or `subMeshes` of a mesh that has been drawn or measured.
     void MarkChanged();
 

@@ -46,10 +46,10 @@ public:
         for (auto& [key, chunk] : _chunks) {
             SceneObject& object = root.AddChild("Chunk");
             object.Add<KeepUnmerged>();
-            auto& renderer = object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(chunk.mesh)));
+            auto& renderer = object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(chunk.mesh.Compact())));
             renderer.materials = _kinds;
             if (chunk.farDistance > 0) {
-                renderer.farMesh = std::make_shared<Mesh>(std::move(chunk.farMesh));
+                renderer.farMesh = std::make_shared<Mesh>(std::move(chunk.farMesh.Compact()));
                 renderer.farDistance = chunk.farDistance;
             }
             object.layer = key.layer;
@@ -81,6 +81,7 @@ private:
         Append(chunk.farMesh, renderer.farMesh ? *renderer.farMesh : *renderer.mesh, renderer, toRoot);
         if (renderer.farMesh) chunk.farDistance = std::max(chunk.farDistance, renderer.farDistance);
         renderer.SetEnabled(false);
+        renderer.mesh = renderer.farMesh = nullptr;
     }
 
     void Append(Mesh& target, const Mesh& source, const MeshRenderer& renderer, const Mat4& toRoot) {
