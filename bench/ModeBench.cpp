@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "drive/Driver.h"
 #include "drive/Observation.h"
 #include "drive/Stopwatch.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -51,6 +51,7 @@ void Await(benchmark::State& state, Driver& game, const std::string& scene) {
 void Enter(benchmark::State& state, Driver& game, const std::string& scene) {
     game.Frame();
     game.Draw();
+    game.Display().WarmUp();
     Await(state, game, kHome);
     game.Dismiss();
     if (scene == kHome) return;
@@ -66,7 +67,6 @@ double SecondsToFinish(const std::string& scene) {
 
 void Place(benchmark::State& state, const std::string& scene, double share) try {
     const double lead = share > 0 ? share * SecondsToFinish(scene) : 0;
-    malloc_trim(0);  // what earlier rows freed is not this one's
     Driver game;
     Enter(state, game, scene);
     if (lead > 0) game.Autoplay(lead);

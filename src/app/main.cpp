@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -21,11 +22,14 @@ void Play(const app::Options& options) {
     Renderer renderer;
     const AudioOutput sound;
 
+    bool warm = false;
     for (window->Poll(); !game.quitRequested; window->Poll()) {
         if (!window->IsMinimized()) {
             game.Frame();
             renderer.Draw();
             window->Present();
+            // Only now, so that there is something to look at meanwhile.
+            if (!std::exchange(warm, true)) renderer.WarmUp();
         }
         window->WaitForNextFrame();
     }

@@ -157,7 +157,8 @@ void Driver::Draw() {
 }
 
 BenchResult Driver::Bench(double seconds) {
-    // The first picture compiles shaders and uploads the scene.
+    // The game does this behind its splash screen, and uploads a scene behind a fade.
+    Display().WarmUp();
     Draw();
 
     std::vector<double> simulated, whole;

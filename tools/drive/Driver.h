@@ -86,6 +86,8 @@ public:
     BenchResult Bench(double seconds);
     /// Draws the present frame to its last pixel.
     void Draw();
+    /// Opens an offscreen window when first asked.
+    Renderer& Display();
     void Shot(const std::filesystem::path& file);
     /// One line of JSON.
     [[nodiscard]] std::string State() const;
@@ -97,7 +99,6 @@ public:
     SimulatedClock clock;
 
 private:
-    Renderer& Display();
     void AwaitScene(const std::string& scene);
     void GoHome();
     void StepHomewards();

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/Stage.h"
 #include "engine/render/ThumbnailQueue.h"
 #include "engine/render/gl/EdgeSmoother.h"
@@ -126,6 +127,14 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
     if (ScreenSize().x > 0 && ScreenSize().y > 0) _passes->DrawFrame(kWindow, quality);
+}
+
+void Renderer::WarmUp() {
+    constexpr Vec2Int kSize(16);
+    const gl::Target picture({.size = kSize, .samples = quality.samples});
+    const gl::Target shadowMap({.size = kSize, .color = false});
+    Rehearsal rehearsal;
+    _passes->world.Draw(rehearsal.list, {}, picture, &shadowMap);
 }
 
 void Renderer::Finish() {

@@ -36,6 +36,8 @@ public:
     /// Draws one frame of the screen's size into the window's back buffer. Without a camera only the sky is behind
     /// the overlay; on a screen without area nothing happens.
     void Draw();
+    /// Compiles the usual shaders now, so that no frame stalls on one later. Leaves the window as it is.
+    void WarmUp();
     /// Waits until the frame has really been drawn: for timing.
     void Finish();
     /// Draws a frame and returns it. Throws on a screen without area.

@@ -8,6 +8,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timeline.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/World.h"
 
 namespace engine::Scenes {
@@ -34,6 +35,7 @@ bool Activate(const SceneInfo& scene) {
         return false;
     }
     world.Unload(oldRoots);
+    ReturnFreeMemory();
     const SceneInfo previous = std::exchange(catalogue.active, scene);
     Global<Timeline>().sceneLoadedAt = Global<Timeline>().now;
     world.ActivateScene();

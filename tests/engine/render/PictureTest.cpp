@@ -151,6 +151,17 @@ TEST_F(PictureTest, TheSunThrowsShadowsAwayFromItselfAlsoFromOutOfSight) {
     EXPECT_THAT(At({-3, 0, 0}), Shows(shade));
 }
 
+TEST_F(PictureTest, WarmingUpLeavesNoTraceInTheNextPicture) {
+    SetFloor();
+    Put({-12, 15, 0}).Add<MeshRenderer>(Block());
+    const Texture before = renderer.Capture();
+    const RenderStats held = renderer.Stats();
+    renderer.WarmUp();
+    EXPECT_TRUE(std::ranges::equal(renderer.Capture().Pixels(), before.Pixels()));
+    EXPECT_EQ(renderer.Stats().meshes, held.meshes);
+    EXPECT_EQ(renderer.Stats().textures, held.textures);
+}
+
 TEST_F(PictureTest, TheNearestLampsLightWhatIsInTheirRange) {
     Environment::Current().ambientIntensity = 0;
     Put(kZero).Add<Light>().intensity = 0;
@@ -228,6 +239,7 @@ TEST_F(PictureTest, MergingKeepsThePictureAndSavesDrawCalls) {
     MergeStatic(root);
     const Texture after = renderer.Capture();
     EXPECT_EQ(renderer.Stats().drawCalls, calls - 4);
+    EXPECT_EQ(row.Child(0).Get<MeshRenderer>()->mesh, nullptr);
     int changed = 0;
     for (size_t i = 0; i < after.Pixels().size(); ++i)
         changed += std::abs(after.Pixels()[i].g - before.Pixels()[i].g) > 4;

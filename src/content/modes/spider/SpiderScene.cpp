@@ -1,3 +1,4 @@
+#include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/UI/Course/PopupTutorial.h"
 #include "Scripts/Logic/UI/UIProgressBar.h"
 #include "Scripts/Logic/UI/Zadera/UiZaderaManager.h"
@@ -12,12 +13,16 @@
 #include "content/modes/Modes.h"
 #include "content/modes/spider/SkyIslands.h"
 #include "content/sounds/Sounds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 
 namespace content {
 namespace {
 
 using namespace Game;
+
+/// The course is long and straight, and the haze has swallowed whatever lies further off than this.
+constexpr float kFarClip = 280;
 
 BodyOptions SpiderBody(std::string model) {
     return {
@@ -49,6 +54,7 @@ void BuildSpiderScene() {
     const auto keepFromShooting = [](SceneObject& control) { control.Add<UIPointerClickCheck>(); };
     const auto [player, body, hud] = AddPlayerWithHud(
         SpiderBody(models::kSpider), {.type = MiniGameType::Zadera, .onEachControl = keepFromShooting});
+    player.cameraManager->_camera->farClip = kFarClip;
 
     auto& screen = AddProgressScreen<UiZaderaManager>(hud);
     screen.popupTutorial = AddTutorialPopup(hud.popups, "Spider Swing",

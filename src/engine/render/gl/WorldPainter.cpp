@@ -16,13 +16,7 @@ void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& 
     const Color clear = background.value_or(kClear);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    std::ranges::stable_sort(list.opaque, {}, &DrawList::Surface::distance);
-    for (size_t i = 0; i < list.opaque.size(); ++i) {
-        _surfaces.Draw(list, list.opaque[i], lighting);
-        // Near things have most of the pixels and far ones most of the vertices: a software renderer can fill the
-        // former on its other threads while this one works through the latter.
-        if (_gpu.software && i == list.opaque.size() / 4) glFlush();
-    }
+    DrawSolids(list, lighting);
 
     glDepthMask(GL_FALSE);
     if (!background) _sky.Draw();
@@ -38,6 +32,20 @@ void WorldPainter::DrawShadowMap(const DrawList& list, const Target& map) {
     for (const DrawList::Surface& surface : list.casters) _surfaces.DrawCaster(list, surface);
     glDisable(GL_POLYGON_OFFSET_FILL);
     BindTexture(kShadowUnit, map.texture);
+}
+
+void WorldPainter::DrawSolids(DrawList& list, const Lighting& lighting) {
+    // Near things have most of the pixels and far ones most of the vertices. Handed over in portions, the former are
+    // filled on a software renderer's other threads while this one works through the latter.
+    constexpr int kPortionTriangles = 8000;
+    std::ranges::stable_sort(list.opaque, {}, &DrawList::Surface::distance);
+    int handedOver = _gpu.stats.triangles;
+    for (const DrawList::Surface& surface : list.opaque) {
+        _surfaces.Draw(list, surface, lighting);
+        if (!_gpu.software || _gpu.stats.triangles - handedOver < kPortionTriangles) continue;
+        glFlush();
+        handedOver = _gpu.stats.triangles;
+    }
 }
 
 void WorldPainter::DrawSeeThrough(DrawList& list, const Lighting& lighting) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void DrawShadowMap(const DrawList& list, const Target& map);
+    void DrawSolids(DrawList& list, const Lighting& lighting);
     void DrawSeeThrough(DrawList& list, const Lighting& lighting);
 
     Gpu& _gpu;
