@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Timeline.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -39,6 +40,7 @@ App::App(const AppSettings& settings, Clock& clock)
       _lastFrameAt(clock.Monotonic()) {
     if (running != nullptr) throw std::logic_error("an app is already running");
     running = this;
+    KeepLargeBlocksApart();
     Random::Shared() = RandomGenerator(settings.seed ? *settings.seed : Random::SecureSeed());
 }
 
