@@ -15,6 +15,7 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/Player/PlayerGUIScale.h"
 #include "content/characters/CameraRig.h"
+#include "content/characters/MakeWay.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Time.h"
@@ -95,6 +96,13 @@ void AddWebs(SceneObject& body, const BodyOptions& options) {
     grapple.ropeCurve = {{0, 0}, {0.3f, 1}, {1, 0}};
 }
 
+/// A body is revived facing the way on, and so is the camera, unless its mode aims it otherwise.
+void TurnCameraOnRevival(Character& body) {
+    body.eventRevive.Add(body, [] {
+        if (const auto rig = CameraManager::FreeLook(); rig && rig->startBehindTarget) rig->SnapBehindTarget();
+    });
+}
+
 }  // namespace
 
 Character& AddBody(SceneObject& parent, const BodyOptions& options, bool isPlayer) {
@@ -107,6 +115,7 @@ Character& AddBody(SceneObject& parent, const BodyOptions& options, bool isPlaye
     AddAttack(body);
     character.scale = body.Add<CharacterScale>();
     character.fallDetector = body.Add<CharacterFallDetector>();
+    if (isPlayer) TurnCameraOnRevival(character);
     if (options.shootsWebs) AddWebs(body, options);
     if (options.finish) options.finish(character);
     return character;
@@ -130,6 +139,7 @@ Template BotTemplate(BodyOptions options) {
                 AI& ai = root.Add<AI>();
                 root.Add<AIAvoidance>();
                 ai.character = AddBody(root, options, false);
+                ai.character->object.Add<MakeWay>(options.height / 2);
                 ai.characterFoward = ai.character->object.AddChild("Forward").transform;
             }};
 }

@@ -24,8 +24,7 @@ void MarkCheckpoint(SceneObject& checkpoint, ModelBuilder& model, int index, flo
     const Vec3 cloth = foot + Vec3(side * 0.75f, kPoleHeight - 0.75f, 0);
     model.Cushion(cloth, {{-0.72f, -0.48f}, {-0.72f, 0.48f}, {0.72f, 0.48f}, {0.72f, -0.48f}}, 0.1f, kCoral)
         .Sway(0.05f);
-    if (index > 0)
-        ui::AddWorldText(checkpoint, "Number", foot + kUp * (kPoleHeight + 0.7f), std::to_string(index), 0.8f);
+    if (index > 0) ui::AddWorldText(checkpoint, "Number", cloth, std::to_string(index), 0.7f);
 }
 
 void MarkFinish(SceneObject& checkpoint, ModelBuilder& model) {
@@ -47,7 +46,7 @@ void MarkFinish(SceneObject& checkpoint, ModelBuilder& model) {
     }
     model.At();
     SceneObject& arch = checkpoint.AddChild("FinishArch").Add<Game::PlatformWin>().object;
-    ui::AddWorldText(arch, "Finish", {0, kHeight + 1.3f, -0.5f}, "FINISH", 1.1f, kYellow);
+    ui::AddWorldText(arch, "Finish", {0, kHeight - 1.6f, -0.5f}, "FINISH", 1.1f, kYellow);
 }
 
 void DrawTrophy(ModelBuilder& model) {

@@ -5,6 +5,7 @@
 #include "Scripts/Logic/MiniGame/MiniGameSelection.h"
 #include "Scripts/Logic/MiniGame/MiniGameSelectionItem.h"
 #include "Scripts/Logic/UI/UiHomeManager.h"
+#include "content/home/ScrollArrow.h"
 #include "content/screens/Flourish.h"
 #include "content/screens/Hud.h"
 #include "content/sdk/HouseAdverts.h"
@@ -18,7 +19,8 @@ using namespace palette;
 using Game::MiniGameSelectionItem;
 using Shape = Art::Shape;
 
-constexpr Vec2 kItemSize{236, 268};
+/// Five and a half fit on the narrowest screen: the one that is cut off shows that the row goes on.
+constexpr Vec2 kItemSize{206, 260};
 
 /// Once an item has its mini-game, gives the poster its colour and shows whether it can be played.
 class Poster final : public Component {
@@ -35,8 +37,8 @@ private:
 
 SceneObject& AddComingSoonMarker(SceneObject& item) {
     SceneObject& marker =
-        AddImage(item, "commingSoon", At(kCenter, {0, -22}, {212, 52}), {Shape::Chunky, kInk, 18}).object;
-    AddTitle(marker, "caption", At(kCenter, {0, 3}, {190, 40}), "Coming soon", 26, kYellow);
+        AddImage(item, "commingSoon", At(kCenter, {0, -22}, {192, 52}), {Shape::Chunky, kInk, 18}).object;
+    AddTitle(marker, "caption", At(kCenter, {0, 3}, {172, 40}), "Coming soon", 26, kYellow);
     marker.transform.SetLocalEulerAngles({0, 0, 4});
     marker.SetActive(false);
     return marker;
@@ -48,18 +50,18 @@ void FillItem(SceneObject& root) {
     item.btnSelectionMiniGame = AddCardButton(root, "btnSelectionMiniGame", Stretch(), kCream);
     SceneObject& card = item.btnSelectionMiniGame->object;
 
-    SceneObject& poster = AddImage(card, "poster", At(kTop, {0, -11}, {214, 176}), {Shape::Flat, kBlue, 16}).object;
-    AddSunburst(poster, At(kCenter, {0, 0}, {176, 176}), kWhite).color.a = 0.6f;
+    SceneObject& poster = AddImage(card, "poster", At(kTop, {0, -11}, {184, 168}), {Shape::Flat, kBlue, 16}).object;
+    AddSunburst(poster, At(kCenter, {0, 0}, {168, 168}), kWhite).color.a = 0.6f;
     item.thumbnail = AddPicture(poster, "thumbnail", Stretch(2));
 
-    item.txtTitle = AddText(card, "txtTitle", At(kBottom, {0, 44}, {214, 36}), "", 28);
+    item.txtTitle = AddText(card, "txtTitle", At(kBottom, {0, 44}, {186, 36}), "", 25);
     item.txtTitle->format.wrap = false;
     AddImage(card, "dot", At(kBottom, {-56, 25}, {12, 12}), {Shape::Flat, kGrass.Shaded(0.85f), Art::kRound});
     item.txtOnline = AddText(card, "txtOnline", At(kBottom, {8, 18}, {110, 26}), "", 19);
     item.txtOnline->color.a = 0.7f;
 
     SceneObject& play =
-        AddImage(card, "play", At(kTopRight, {8, -138}, {56, 56}), {Shape::Chunky, kGrass, Art::kRound}).object;
+        AddImage(card, "play", At(kTopRight, {6, -128}, {56, 56}), {Shape::Chunky, kGrass, Art::kRound}).object;
     AddIcon(play, "icon", At(kCenter, {2, 3}, {30, 30}), Icon::Play);
     poster.Add<Poster>().playBadge = play;
     item.commingSoon = AddComingSoonMarker(root);
@@ -90,7 +92,7 @@ void AddGameRow(SceneObject& area) {
     constexpr float kAboveBanner = 64;
     // It covers the screen, so that a drag or the wheel anywhere scrolls, and has no mask: items run on to the edge.
     auto& row = AddTouchArea(area, "miniGames").Add<ScrollView>();
-    GridLayout& grid = AddGrid(row.object, "content", Stretch(), kItemSize, GridLayout::kOneRow, {24, 0});
+    GridLayout& grid = AddGrid(row.object, "content", Stretch(), kItemSize, GridLayout::kOneRow, {18, 0});
     grid.rect.pivot = kTopLeft;
     grid.growToFit = true;
     grid.alignment = kBottom;
@@ -101,6 +103,7 @@ void AddGameRow(SceneObject& area) {
     auto& list = row.object.Add<Game::MiniGameSelection>();
     list.content = row.content;
     list.miniGameSelectionItemPref = Template("miniGameItem", FillItem);
+    for (const float side : {-1.0f, 1.0f}) AddScrollArrow(area, row, side, kAboveBanner + kItemSize.y / 2);
 }
 
 }  // namespace

@@ -91,10 +91,10 @@ void Register(const char* name, const char* hero, void (*setting)(ModelBuilder&)
         ModelBuilder model;
         setting(model);
         root.Add<MeshRenderer>(model.Build());
-        Template::Named(hero).Instantiate(root).transform.SetLocalEulerAngles({0, -18, 0});
+        Template::Named(hero).Instantiate(root).transform.SetLocalScale(kOne).SetLocalEulerAngles({0, -18, 0});
     });
     Resources::Register<Sprite>(name, [diorama] {
-        return MakeThumbnail(diorama, {.size = {420, 344}, .yaw = 0, .pitch = 13});
+        return MakeThumbnail(diorama, {.size = {376, 344}, .yaw = 0, .pitch = 13});
     });
 }
 

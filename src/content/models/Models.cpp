@@ -28,6 +28,11 @@ void AddRopeGrips(SceneObject& monkey) {
     monkey.Get<Animator>()->poseOnDemand = false;
 }
 
+/// Its legs spread so far that at full size it dwarfs the rest of the cast.
+void ShrinkSpider(SceneObject& spider) {
+    spider.transform.SetLocalScale(Vec3(0.8f));
+}
+
 void AddCharacterSkin(SceneObject& root, MiniGameType mode, std::vector<Ref<SceneObject>> outfits) {
     auto& skin = root.Add<Game::CharacterSkin>();
     skin.skinRenderer = root.Get<JointedRenderer>();
@@ -63,7 +68,7 @@ void Register(const Member& member) {
 }  // namespace
 
 void RegisterModels() {
-    Register({models::kSpider, Spider, MiniGameType::Zadera, SpiderSkins()});
+    Register({models::kSpider, Spider, MiniGameType::Zadera, SpiderSkins(), ShrinkSpider});
     Register({models::kFrog, Frog, MiniGameType::FrogJump, FrogSkins()});
     Register({models::kGoose, Goose, MiniGameType::Goosed, GooseSkins()});
     Register({models::kTowerGoose, Goose, MiniGameType::GoosedTower, TowerGooseSkins()});

@@ -79,7 +79,9 @@ struct Offer {
 
 /// A button of the top right corner, with the glow that draws the eye to it.
 Offer AddOffer(SceneObject& area, const std::string& name, int row, const ButtonStyle& style, bool shown) {
-    const Vec2 offset(-24, -20 - (kMenuButton.y + 16) * static_cast<float>(row));
+    // Room for two neighbours to swell at once.
+    constexpr float kGap = 34;
+    const Vec2 offset(-24, -20 - (kMenuButton.y + kGap) * static_cast<float>(row));
     SceneObject& slot = AddGroup(area, name + "Slot", At(kTopRight, offset, kMenuButton));
     Image& glow = AddSunburst(slot, Stretch(-60));
     glow.object.SetActive(false);

@@ -32,7 +32,7 @@ struct HudOptions {
 struct Hud {
     Game::PlayerGUI& gui;
     Game::PlayerGUIScale& scale;
-    /// For the mode's own widgets. Taken: the top corners (120 wide; the right one 240 down), the top middle (420 by
+    /// For the mode's own widgets. Taken: the top corners (120 wide; the right one 260 down), the top middle (420 by
     /// 70), the bottom corners (330 by 330) and, by the banner, the bottom middle (420 by 50).
     SceneObject& safeArea;
     Game::UIProgressBar& progressBar;

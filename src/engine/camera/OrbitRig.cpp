@@ -10,6 +10,9 @@ namespace {
 
 /// How fast the camera backs out again once a wall is gone, per second. It comes in at once.
 constexpr float kReturnSharpness = 4;
+// Shares of the camera's distance. The target stands low in the picture, and its landing place must be seen too.
+constexpr float kLongestLag = 1.0f / 3;
+constexpr float kLongestFallLag = 0.08f;
 constexpr int kElevationSamples = 100;
 
 float Closing(float damping, float deltaTime) {
@@ -80,7 +83,9 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
     const Vec3 lag = (_pivot - goal) * (1.0f - closing);
     // The pivot must not trail behind a wall, or in a long fall so far that the target leaves the picture.
-    const Vec3 bounded = ClampLength(lag, Length(Offset(elevation)) * _reach / 3);
+    const float distance = Length(Offset(elevation)) * _reach;
+    Vec3 bounded = ClampLength(lag, distance * kLongestLag);
+    bounded.y = std::min(bounded.y, distance * kLongestFallLag);
     _pivot = goal + bounded * Clearance(goal, bounded);
 }
 

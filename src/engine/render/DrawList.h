@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     std::vector<Surface> opaque;
     std::vector<Surface> transparent;
     std::vector<Surface> casters;
+    /// Materials made for this picture alone.
+    std::list<Material> faded;
     std::vector<Mat4> poses;
     std::vector<Quads> quads;
     std::vector<Corner> corners;

@@ -9,6 +9,12 @@ const Material kPlain;
 /// A mesh whose size is less than this fraction of its distance covers a pixel or two, and is left out.
 constexpr float kSmallestSeen = 0.002f;
 
+Material Faded(Material material, float opacity) {
+    material.color.a *= opacity;
+    if (material.blend == Blend::Opaque) material.blend = Blend::Alpha;
+    return material;
+}
+
 }  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> shape, std::shared_ptr<Material> material)
@@ -68,7 +74,8 @@ void MeshRenderer::SubmitPosed(DrawList& list, std::span<const Mat4> joints) con
     };
     const Mesh& cheap = farMesh ? *farMesh : *mesh;
     if (seen) {
-        forEachSurface(distance < farDistance ? *mesh : cheap, [&](const DrawList::Surface& surface) {
+        forEachSurface(distance < farDistance ? *mesh : cheap, [&](DrawList::Surface surface) {
+            if (opacity < 1) surface.material = &list.faded.emplace_back(Faded(*surface.material, opacity));
             (surface.material->IsTransparent() ? list.transparent : list.opaque).push_back(surface);
         });
     }

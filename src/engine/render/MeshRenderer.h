@@ -33,6 +33,8 @@ public:
     /// A cheaper mesh with the same sub-meshes and joints, for shadows and from `farDistance` metres on.
     std::shared_ptr<const Mesh> farMesh;
     float farDistance = 14;
+    /// Below 1 the whole mesh is see-through, whatever its materials; its shadow stays.
+    float opacity = 1;
     bool castShadows = true;
     bool receiveShadows = true;
 

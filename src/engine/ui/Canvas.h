@@ -22,10 +22,12 @@ public:
     /// Higher is drawn later and touched first; among equals, the one enabled last.
     int sortOrder;
     Space space = Space::Screen;
-    /// The size of a unit of a world canvas.
+    /// The size of a unit of a world canvas. Near and far it is adjusted, so that words neither loom nor dwindle.
     float metresPerUnit = 0.01f;
     /// A world canvas fades out towards this distance from the camera.
     float visibleDistance = 45;
+    /// It also fades out as the camera comes this close, before it would cover the action.
+    float nearestDistance = 4.5f;
 
 private:
     void OnEnable() override;

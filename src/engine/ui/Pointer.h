@@ -35,6 +35,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// A pointer came down on the element. True when that stopped its motion: the touch then presses nothing on it.
+    virtual bool OnCatch() { return false; }
     virtual void OnDragBegin(const PointerEvent&) {}
     /// At most once a frame for each pointer.
     virtual void OnDrag(const PointerEvent&) {}

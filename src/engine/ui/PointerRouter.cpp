@@ -79,6 +79,7 @@ void PointerRouter::Begin(Contact contact) {
         if (other.press.element == contact.press.element) contact.press = {};
         if (other.drag.element == contact.drag.element) contact.drag = {};
     }
+    if (std::ranges::any_of(contact.drag.handlers, [](auto handler) { return handler->OnCatch(); })) contact.press = {};
     contact.press.Send(&PointerHandler::OnPointerEnter, contact.event);
     contact.press.Send(&PointerHandler::OnPointerDown, contact.event);
     _contacts.push_back(std::move(contact));

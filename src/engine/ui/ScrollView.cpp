@@ -10,6 +10,8 @@ constexpr float kFriction = 3.5f;
 constexpr float kSpringBack = 14;
 constexpr float kVelocitySmoothing = 25;
 constexpr float kRestingSpeed = 4;
+/// Slower than this, the content seems to stand, and a tap is meant for what it hits.
+constexpr float kCreepingSpeed = 120;
 constexpr float kRestingGap = 0.25f;
 constexpr float kWheelStep = 90;
 /// The share of a drag that the content follows beyond its ends.
@@ -48,6 +50,14 @@ void ScrollView::Reveal(const RectTransform& element) {
     const Vec2 shift = glm::max(view.Min() - box.Min() - pivot, 0.0f) + glm::min(view.Max() - box.Max() - pivot, 0.0f);
     content->anchoredPosition = Clamped(content->anchoredPosition + shift * Axes());
     _velocity = {};
+}
+
+void ScrollView::Glide(Vec2 distance) {
+    _velocity = distance * Axes() * kFriction;
+}
+
+bool ScrollView::OnCatch() {
+    return Length(std::exchange(_velocity, {})) > kCreepingSpeed;
 }
 
 void ScrollView::OnDragBegin(const PointerEvent&) {

@@ -14,7 +14,10 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// Scrolls just far enough to show `element`, which lies within the content.
     void Reveal(const RectTransform& element);
+    /// Sets the content coasting, to come to rest about that far from where it is.
+    void Glide(Vec2 distance);
 
+    bool OnCatch() override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;

@@ -12,13 +12,21 @@ constexpr float kFadeFrom = 0.8f;
 /// Little enough for words to stay readable, and their colours true, until they fade.
 constexpr float kFogged = 0.3f;
 
+// Sizes on the screen, as multiples of a screen canvas's.
+constexpr float kLargest = 1.5f;
+constexpr float kSmallest = 0.65f;
+/// What would be smaller than this by perspective is not enlarged but left out.
+constexpr float kVanishing = 0.44f;
+/// It is drawn nearer by this share of its distance, so that what it stands on or beside does not cut into it.
+constexpr float kForwardShare = 0.12f;
+
 struct PlainTexture {
     Texture white{1, 1, kWhite};
 };
 
-/// Pixels to a unit as seen from that far, in a few steps so that the atlas does not fill with sizes.
-float DensityAt(float distance, float metresPerUnit) {
-    const float seen = Screen::Current().Size().y * metresPerUnit / std::max(distance, 1.0f);
+/// Pixels to a unit at that size, in a few steps so that the atlas does not fill with sizes.
+float DensityAt(float size) {
+    const float seen = size * Screen::Current().Size().y / Canvas::kReferenceSize.y;
     return std::exp2(std::ceil(std::log2(std::clamp(seen, 0.25f, 2.0f))));
 }
 
@@ -34,17 +42,24 @@ Bounds WorldCanvasRenderer::WorldBounds() const {
 
 void WorldCanvasRenderer::Submit(DrawList& list) const {
     if (!_canvas || !_canvas->IsRunning()) return;
-    const Vec3 origin = transform.Position();
-    const float distance = Distance(origin, list.view.position);
-    const float fade = InverseLerp(_canvas->visibleDistance, _canvas->visibleDistance * kFadeFrom, distance);
-    if (fade <= 0) return;
+    const Vec3 offset = transform.Position() - list.view.position;
+    const float depth = Dot(offset, list.view.rotation * kForward);
+    if (depth <= _canvas->nearestDistance * kFadeFrom) return;
+    const float metresPerScreenUnit = 2 * depth * list.view.spread.y / Canvas::kReferenceSize.y;
+    const float natural = MetresPerUnit() / metresPerScreenUnit;
+    const float fade = InverseLerp(_canvas->visibleDistance, _canvas->visibleDistance * kFadeFrom, Length(offset)) *
+                       InverseLerp(_canvas->nearestDistance * kFadeFrom, _canvas->nearestDistance, depth) *
+                       InverseLerp(kVanishing * kFadeFrom, kVanishing, natural);
+    if (fade <= 0 || !list.view.Sees(WorldBounds())) return;
+    const float size = std::clamp(natural, kSmallest, kLargest);
 
     std::vector<PlacedGraphic> graphics;
     PlaceGraphics(*_canvas, PlacedFor::Picture, graphics);
     _picture.Clear();
-    Brush::DrawAll(_picture, graphics, DensityAt(distance, MetresPerUnit()));
+    Brush::DrawAll(_picture, graphics, DensityAt(size));
 
-    const Mat4 pose = Compose(origin, list.view.rotation, Vec3(MetresPerUnit()));
+    const Mat4 pose = Compose(list.view.position + offset * (1 - kForwardShare), list.view.rotation,
+                              Vec3(size * metresPerScreenUnit * (1 - kForwardShare)));
     for (const Overlay::Batch& batch : _picture.Batches()) {
         if (!list.BeginQuads(batch.texture ? *batch.texture : Global<PlainTexture>().white, WorldBounds())) return;
         // The list takes quads, so each triangle repeats its last corner.

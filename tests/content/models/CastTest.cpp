@@ -49,7 +49,7 @@ TEST_F(CastTest, EveryModelStandsOnTheGroundWithinItsTriangleBudget) {
         SCOPED_TRACE(name);
         const auto renderer = Make(name).Get<JointedRenderer>();
         EXPECT_NEAR(renderer->WorldBounds().Min().y, 0, 0.04f);
-        EXPECT_GT(renderer->WorldBounds().Max().y, 1.15f);
+        EXPECT_GT(renderer->WorldBounds().Max().y, 0.95f);
         EXPECT_LT(renderer->mesh->TriangleCount(), 2000u);
         EXPECT_LT(renderer->farMesh->TriangleCount(), 700u);
     }

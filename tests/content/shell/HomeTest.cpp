@@ -48,6 +48,17 @@ TEST_F(HomeTest, TheListSlidesInToFortyPixels) {
     }
 }
 
+TEST_F(HomeTest, TheArrowsLeadToTheEndsOfTheList) {
+    game.Open("Home");
+    for (const auto& [shown, hidden] :
+         {std::pair("btnScrollRight", "btnScrollLeft"), {"btnScrollLeft", "btnScrollRight"}}) {
+        EXPECT_FALSE(CanPress(hidden));
+        Click(shown);
+        game.Wait(1);
+        EXPECT_FALSE(CanPress(shown));
+    }
+}
+
 TEST_F(HomeTest, SwitchesActAtOnceAndSurviveARestart) {
     Prefs::SetFloat("MUSIC_VOLUME", 0.5f);
     game.Open("Home");

@@ -176,6 +176,15 @@ TEST_F(Pointers, DraggingACardScrollsCoastsAndStopsAtTheEnd) {
     TestApp::Run(3);
     EXPECT_GT(scrolled, 300);
 
+    view.Glide({0, -300});
+    TestApp::Run(0.1);
+    Down({640, 250});
+    const float caughtAt = scrolled;
+    Up({640, 250});
+    TestApp::Run(1);
+    EXPECT_FLOAT_EQ(scrolled, caughtAt) << "a tap stops the coasting";
+    for (const auto& card : cards) EXPECT_EQ(card->Take(), "") << "and presses nothing";
+
     Down({640, 250});
     Move({640, 1500});
     EXPECT_GT(scrolled, kTravel);

@@ -1,5 +1,6 @@
 // Pieces that only stand there.
 #include "Scripts/Logic/Platform/PlatformTrigger.h"
+#include "content/characters/MakeWay.h"
 #include "content/course/pieces/Devices.h"
 #include "content/course/pieces/Pieces.h"
 #include "engine/ui/Widgets.h"
@@ -108,24 +109,27 @@ void Ramp(Piece& piece) {
 
 /// An arch with a chequered line under it.
 void StartGate(Piece& piece) {
-    constexpr float kHeight = 5, kLength = 3, kCheck = 0.5f;
+    constexpr float kHeight = 5, kLength = 3, kCheck = 0.5f, kTitleDistance = 8;
     const float width = piece.Size("width", 5.5f);
     const Vec3 middle(0, 0, kLength / 2);
     LastLanding(piece, kZero, {width, kLength}).size.x = width / 2;
     SceneObject& gate = piece.root.AddChild("Gate", middle);
     gate.Add<Game::PlatformGateStart>();
     AddTrigger(gate, kZero, {width, kHeight, kCheck});
-    DrawArch(piece.decor, middle, {width + 0.3f, kHeight}, palette::kMint);
+    ModelBuilder arch;
+    DrawArch(arch, kZero, {width + 0.3f, kHeight}, kMint);
     const int checks = static_cast<int>(width / kCheck) - 1;
     for (int i = 0; i < checks; ++i) {
         const float x = kCheck * (static_cast<float>(i) - static_cast<float>(checks - 1) / 2);
         const float z = Alternate(i) * kCheck / 2;
-        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, palette::kInk, 0);
+        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, kInk, 0);
         piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0);
-        piece.decor.Cushion(middle + Vec3(x, kHeight - 0.4f, 0), {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f,
-                            Theme::Accent(i));
+        arch.Cushion({x, kHeight - 0.4f, 0}, {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f, Theme::Accent(i));
     }
-    ui::AddWorldText(gate, "Title", kUp * (kHeight + 0.9f), piece.json.Get("text", "START"), 1, palette::kYellow);
+    // The camera goes right through it when the player jumps.
+    Show(piece.Device("Arch", middle).Add<MakeWay>(kHeight, width / 2).object, arch);
+    Label& title = ui::AddWorldText(gate, "Title", kUp * (kHeight - 1.2f), piece.json.Get("text", "START"), 1, kYellow);
+    title.object.Parent()->Get<Canvas>()->nearestDistance = kTitleDistance;
 }
 
 }  // namespace

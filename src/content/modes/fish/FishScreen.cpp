@@ -110,16 +110,16 @@ void AddProgress(UiFish& screen, const Hud& hud) {
     Image& badge = AddImage(hud.safeArea, "level", At(kTop, {-272, -14}, {124, 60}), {Art::Shape::Chunky, kOrange, 20});
     screen.levelText = AddTitle(badge.object, "levelText", At(kCenter, {0, 3}, {108, 44}), "", 32);
 
-    Image& frame = AddImage(hud.safeArea, "next", At(kTop, {272, -10}, {124, 88}), {Art::Shape::Panel, kCream, 24});
+    Image& frame = AddImage(hud.safeArea, "next", At(kTop, {272, -10}, {124, 104}), {Art::Shape::Panel, kCream, 24});
     screen.iconNextFish = AddFishPicture(frame.object, "iconNextFish");
-    screen.iconNextFish->transform.SetLocalScale(Vec3(0.38f)).SetLocalPosition(kUp * 4.0f);
-    AddTitle(frame.object, "caption", At(kBottom, {0, -16}, {100, 30}), "Next", 22);
+    screen.iconNextFish->transform.SetLocalScale(Vec3(0.38f)).SetLocalPosition(kUp * 15.0f);
+    AddText(frame.object, "caption", At(kBottom, {0, 10}, {100, 28}), "Next", 22);
 }
 
 /// Explains the labels for the first moments of a visit.
 void AddHint(SceneObject& area) {
     SceneObject& hint =
-        AddImage(area, "hint", At(kTop, {0, -124}, {660, 84}), {Art::Shape::Flat, kInk.WithAlpha(0.6f), 24}).object;
+        AddImage(area, "hint", At(kTop, {0, -128}, {660, 84}), {Art::Shape::Flat, kInk.WithAlpha(0.6f), 24}).object;
     AddText(hint, "text", Stretch(8),
             "Eat <color=#8CFF5A>green</color> and <color=#FFF04A>yellow</color> fish. Flee from "
             "<color=#FF7A55>red</color> ones!\n"

@@ -11,7 +11,7 @@ namespace {
 
 /// The letters' height as a share of the screen's, from close by to the edge of sight.
 constexpr float kNearShare = 0.046f;
-constexpr float kFarShare = 0.022f;
+constexpr float kFarShare = 0.029f;
 constexpr float kSight = 60;
 
 class FishTag final : public Component {
@@ -51,6 +51,7 @@ Label& AddFishTag(Game::FishCharacter& bot) {
     Label& label = ui::AddWorldText(bot.object, "txtLv", kZero, "", 1);
     SceneObject& tag = *label.object.Parent();
     tag.Get<Canvas>()->visibleDistance = kSight;
+    tag.Get<Canvas>()->nearestDistance = 1;
     Image& sign =
         ui::AddImage(tag, "sign", ui::At(ui::kCenter, {0, -2}, {116, 50}), {Art::Shape::Panel, palette::kDanger, 14});
     sign.object.SetSiblingIndex(0);

@@ -29,7 +29,11 @@ private:
         const Game::CameraManager& camera = *_player->cameraManager;
         const float seen = kMargin + kPerMetre * length * _player->character->transform.LocalScale().x;
         _seen = Lerp(_seen.value_or(seen), seen, SmoothingFactor(kZoomSharpness, Time::Delta()));
-        camera.cameraThirdPerson->Zoom(*_seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2));
+        const float distance = *_seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2);
+        camera.cameraThirdPerson->Zoom(distance);
+        // Where a rock pushes the camera in, the full lift would leave the fish below the picture.
+        const float actual = Distance(camera._camera->transform.Position(), camera._freeLook->target->Position());
+        camera.cameraThirdPerson->_followOffset *= Clamp01(actual / distance);
     }
 
     Ref<Game::FishPlayer> _player;

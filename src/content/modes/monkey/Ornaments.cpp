@@ -1,22 +1,11 @@
 #include "content/modes/monkey/Ornaments.h"
 
-#include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
-#include "framework/core/ExtensionsGameObject.h"
 
 namespace content::temple {
 namespace {
 
 using namespace palette;
-
-/// Hides its children before the camera runs into them.
-class ShyOfCamera final : public Component {
-    void OnLateUpdate() override {
-        constexpr float kNearest = 7.5f;
-        const float distance = Distance(Camera::Main()->transform.Position(), transform.Position());
-        Ostrel::SetActiveChildren(object, distance > kNearest);
-    }
-};
 
 /// One block between two corners. A bevel is dark at its outer edge, which draws the joints.
 void AddBlock(Mesh& mesh, Vec2 low, Vec2 high, Color color, bool bevelled) {
@@ -118,8 +107,7 @@ void FireBowl(ModelBuilder& model, Vec3 rim) {
 }
 
 void AddHint(SceneObject& parent, Vec3 position, std::string text) {
-    ui::AddWorldText(parent.AddChild("Hint", position).Add<ShyOfCamera>().object, "Words", kZero, std::move(text),
-                     0.45f, kWhite);
+    ui::AddWorldText(parent, "Hint", position, std::move(text), 0.45f, kWhite);
 }
 
 }  // namespace content::temple

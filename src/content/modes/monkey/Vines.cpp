@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 namespace {
@@ -56,14 +57,15 @@ private:
         }
         stem->SetRotation(FromToRotation(kDown, Normalized(*_reach)) * transform.Rotation());
         stem->SetLocalScale({1, Length(*_reach) / kStemLength, 1});
-        stem->object.SetActive(!BlindsCamera());
+        tail->color.a = stem->object.Get<MeshRenderer>()->opacity = Opacity();
     }
 
-    /// The camera follows the player right through the rope.
-    [[nodiscard]] bool BlindsCamera() const {
-        constexpr float kClearance = 1.6f;
+    /// The camera follows the player right through the rope, which fades before it would fill the picture.
+    [[nodiscard]] float Opacity() const {
+        constexpr float kGoneWithin = 2.5f, kSolidBeyond = 4.5f;
         const Vec3 toCamera = Camera::Main()->transform.Position() - stem->Position();
-        return Distance(toCamera, *_reach * Clamp01(Dot(toCamera, *_reach) / SqrLength(*_reach))) < kClearance;
+        const Vec3 nearest = *_reach * Clamp01(Dot(toCamera, *_reach) / SqrLength(*_reach));
+        return InverseLerp(kGoneWithin, kSolidBeyond, Distance(toCamera, nearest));
     }
 
     /// From the anchor to the knot.
