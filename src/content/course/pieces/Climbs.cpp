@@ -70,9 +70,13 @@ void WebGap(Piece& piece) {
     SceneObject& catcher = piece.root.AddChild("WebCatcher", board - kForward);
     catcher.layer = Layer::Ladder;
     catcher.Add<BoxCollider>(Vec3(kWidth, kBoardHeight, 0.1f));
-    if (piece.json.Get("hint", false))
-        ui::AddWorldText(piece.root, "Hint", board + Vec3(0, -kBoardHeight / 2 - 0.4f, -0.6f), "Tap the web!", 0.6f,
-                         kYellow);
+    if (piece.json.Get("hint", false)) {
+        // It must be gone for whoever has landed under it, or they would tap again.
+        constexpr float kFromTheLedge = 11;
+        const Vec3 below = board + Vec3(0, -kBoardHeight / 2 - 0.4f, -0.6f);
+        Label& hint = ui::AddWorldText(piece.root, "Hint", below, "Tap the web!", 0.6f, kYellow);
+        hint.object.Parent()->Get<Canvas>()->nearestDistance = kFromTheLedge;
+    }
 
     const bool hasFootway = piece.json.Get("footway", false);
     constexpr int kStones = 4;
