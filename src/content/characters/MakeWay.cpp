@@ -4,6 +4,7 @@
 #include "Scripts/Logic/Camera/CameraThirdPerson.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ void MakeWay::OnLateUpdate() {
     const float opacity = MoveTowards(_opacity, IsInTheWay() ? kFaint : 1, kFadeSpeed * Time::RealDelta());
     if (std::exchange(_opacity, opacity) == opacity) return;
     for (const auto& part : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) part->opacity = opacity;
+    for (const auto& picture : object.GetAllInChildren<SpriteRenderer>()) picture->color.a = opacity;
 }
 
 bool MakeWay::IsInTheWay() const {

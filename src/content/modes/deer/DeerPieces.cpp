@@ -1,6 +1,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerDadi/BoxTutorial.h"
+#include "content/characters/MakeWay.h"
 #include "content/course/pieces/Devices.h"
 #include "content/modes/Modes.h"
 #include "content/modes/deer/ForestProps.h"
@@ -43,12 +44,14 @@ void AddSign(Piece& piece, Vec3 foot, const Form& form) {
     constexpr float kRadius = 1, kHeight = 2.5f;
     const Vec3 centre = foot + kUp * kHeight;
     piece.decor.Cylinder(foot + kForward * 0.2f, 0.11f, kHeight, kBark).Sides(6);
-    piece.decor.At(centre, Euler(90, 0, 0));
-    piece.decor.Cylinder(kZero, kRadius + 0.16f, 0.14f, form.color).Sides(20).Glow(0.6f);
-    piece.decor.Cylinder(kDown * 0.03f, kRadius - 0.03f, 0.04f, kCream).Sides(20).Glow(0.8f);
-    piece.decor.At();
+    ModelBuilder disc;
+    disc.At(kZero, Euler(90, 0, 0));
+    disc.Cylinder(kZero, kRadius + 0.16f, 0.14f, form.color).Sides(20).Glow(0.6f);
+    disc.Cylinder(kDown * 0.03f, kRadius - 0.03f, 0.04f, kCream).Sides(20).Glow(0.8f);
+    SceneObject& board = piece.Device("Board", centre).Add<MakeWay>(0.0f).object;
+    Show(board, disc);
 
-    SceneObject& picture = piece.Device("Portrait", centre - kForward * 0.08f);
+    SceneObject& picture = board.AddChild("Portrait", -kForward * 0.08f);
     const auto portrait = form.Portrait();
     picture.transform.SetLocalScale(Vec3(0.85f * kRadius / portrait->LocalBounds().extents.y));
     picture.Add<SpriteRenderer>(portrait);
