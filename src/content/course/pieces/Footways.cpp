@@ -117,18 +117,19 @@ void StartGate(Piece& piece) {
     gate.Add<Game::PlatformGateStart>();
     AddTrigger(gate, kZero, {width, kHeight, kCheck});
     ModelBuilder arch;
-    DrawArch(arch, kZero, {width + 0.3f, kHeight}, kMint);
+    DrawArch(arch, kZero, {width + 0.3f, kHeight}, palette::kMint);
     const int checks = static_cast<int>(width / kCheck) - 1;
     for (int i = 0; i < checks; ++i) {
         const float x = kCheck * (static_cast<float>(i) - static_cast<float>(checks - 1) / 2);
         const float z = Alternate(i) * kCheck / 2;
-        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, kInk, 0);
+        piece.decor.Box(middle + Vec3(x, 0, z), {kCheck, 0.06f, kCheck}, palette::kInk, 0);
         piece.decor.Box(middle + Vec3(x, 0, -z), {kCheck, 0.06f, kCheck}, kWhite, 0);
         arch.Cushion({x, kHeight - 0.4f, 0}, {{-0.22f, 0.2f}, {0.22f, 0.2f}, {0, -0.35f}}, 0.04f, Theme::Accent(i));
     }
     // The camera goes right through it when the player jumps.
     Show(piece.Device("Arch", middle).Add<MakeWay>(kHeight, width / 2).object, arch);
-    Label& title = ui::AddWorldText(gate, "Title", kUp * (kHeight - 1.2f), piece.json.Get("text", "START"), 1, kYellow);
+    Label& title =
+        ui::AddWorldText(gate, "Title", kUp * (kHeight - 1.2f), piece.json.Get("text", "START"), 1, palette::kYellow);
     title.object.Parent()->Get<Canvas>()->nearestDistance = kTitleDistance;
 }
 
