@@ -63,10 +63,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (HasLayer(layer)) _layers[layer].weight = Clamp01(weight);
 }
 
-float Animator::GetLayerWeight(int layer) const {
-    return HasLayer(layer) ? _layers[layer].weight : 0;
-}
-
 void Animator::Enter(size_t layer, size_t state, float fade) {
     auto& playing = _layers[layer].playing;
     if (fade <= 0) playing.clear();

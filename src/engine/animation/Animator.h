@@ -42,7 +42,6 @@ public:
 
     /// A layer that the controller lacks is ignored, and weighs 0.
     void SetLayerWeight(int layer, float weight);
-    [[nodiscard]] float GetLayerWeight(int layer) const;
 
     /// Moves time on; every frame does this with its game time.
     void Advance(float seconds);

@@ -75,13 +75,6 @@ std::vector<JsonAsset> JsonAsset::Items() const {
     return items;
 }
 
-std::vector<std::string> JsonAsset::Keys() const {
-    RequireObject();
-    std::vector<std::string> keys;
-    for (const auto& item : _value->items()) keys.push_back(item.key());
-    return keys;
-}
-
 size_t JsonAsset::IndexIn(const std::vector<std::string_view>& names) const {
     const auto text = As<std::string>();
     const auto found = std::find(names.begin(), names.end(), text);

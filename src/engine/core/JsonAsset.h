@@ -32,8 +32,6 @@ public:
     [[nodiscard]] JsonAsset operator[](std::string_view key) const;
     /// The elements of a list.
     [[nodiscard]] std::vector<JsonAsset> Items() const;
-    /// The field names of an object, sorted.
-    [[nodiscard]] std::vector<std::string> Keys() const;
 
     template <class T>
     [[nodiscard]] T As() const {

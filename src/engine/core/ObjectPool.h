@@ -51,7 +51,6 @@ public:
         while (!_idle.empty()) Discard(TakeIdle());
     }
 
-    [[nodiscard]] size_t CountInactive() const { return _idle.size(); }
 
 private:
     T TakeIdle() {

@@ -54,11 +54,6 @@ Shape& Shape::Paint(std::function<Color(Vec3, Vec3)> paint) {
     return *this;
 }
 
-Shape& Shape::Slot(size_t subMesh) {
-    _slot = subMesh;
-    return *this;
-}
-
 Shape& Shape::Glow(float glow) {
     _glow = glow;
     return *this;

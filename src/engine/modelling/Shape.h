@@ -25,8 +25,6 @@ public:
     Shape& Gradient(Color far, Vec3 axis = kUp);
     /// Colours each vertex by its position and normal in the shape's own space.
     Shape& Paint(std::function<Color(Vec3 position, Vec3 normal)> paint);
-    /// Draws it with that entry of the renderer's materials.
-    Shape& Slot(size_t subMesh);
     Shape& Glow(float glow = 1);
     /// Bends in the wind, by `metres` at its top.
     Shape& Sway(float metres);

@@ -10,12 +10,11 @@ namespace engine {
 /// last asked. It sees triggers too, but not the capsules of its own rigid body or those below its own object.
 class BoxDetector final : public Component {
 public:
-    /// Keeps `held`, a field of `owner`, equal to `Detected()`, and adds the two handlers.
+    /// Keeps `held`, a field of `owner`, equal to the capsules inside, and adds the two handlers.
     void Bind(Owner owner, std::vector<Ref<CapsuleCollider>>& held, std::function<void(CapsuleCollider&)> onEnter,
               std::function<void(CapsuleCollider&)> onExit);
     /// Looks now, and raises the events. A capsule that has been destroyed leaves without one.
     void Cast();
-    [[nodiscard]] const std::vector<Ref<CapsuleCollider>>& Detected() const { return _detected; }
 
     Vec3 center = kZero;
     Vec3 size = kOne;

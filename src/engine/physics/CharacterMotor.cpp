@@ -244,18 +244,4 @@ void CharacterMotor::Interpolate(float fraction) {
     _pose.Show(Ride(relative.Blend(fraction), ground.stepPose, shownGround));
 }
 
-GroundingReport MoveAndCollide(CapsuleCollider& capsule, Vec3 motion) {
-    CapsuleSolver solver;
-    solver.Begin(capsule, {});
-    Vec3 position = solver.Recover(capsule.transform.Position());
-    const GroundingReport before =
-        motion.y <= 0 ? solver.ProbeGround(position, CapsuleSolver::kTouch) : GroundingReport{};
-    const auto ground = before.isStableOnGround ? std::optional(before.groundNormal) : std::nullopt;
-    const auto slid = solver.Slide(position, motion, {ground, true});
-    position = slid.position;
-    const GroundingReport after = solver.ProbeGround(position, slid.grounded ? solver.SnapDistance() : 0);
-    capsule.transform.SetPosition(position);
-    return after;
-}
-
 }  // namespace engine

@@ -128,8 +128,5 @@ private:
     float _ungroundedFor = 0;
 };
 
-/// Moves the capsule's object by `motion` right now, sliding and stepping as the motor does, for a body that needs no
-/// more than that. Returns the ground under it afterwards.
-GroundingReport MoveAndCollide(CapsuleCollider& capsule, Vec3 motion);
 
 }  // namespace engine

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-Vec3 PlatformMover::Velocity() const {
-    return (_pose.current.position - _pose.previous.position) / Time::kFixedStep;
-}
-
 void PlatformMover::OnEnable() {
     _pose.Reset();
     Global<physics::Simulation>().movers.emplace_back(this);

@@ -82,10 +82,6 @@ Vec3 RigidBody::AngularVelocity() const {
     return _state->angularVelocity;
 }
 
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (std::exchange(_state->angularVelocity, velocity) != velocity) _state->Wake();
-}
-
 Vec3 RigidBody::Position() const {
     return _state->simulated ? _state->pose.Latest().position : transform.Position();
 }

@@ -46,7 +46,6 @@ public:
     void SetVelocity(Vec3 velocity);
     /// Radians a second.
     [[nodiscard]] Vec3 AngularVelocity() const;
-    void SetAngularVelocity(Vec3 velocity);
 
     /// The simulated pose, which the transform trails between steps.
     [[nodiscard]] Vec3 Position() const;

@@ -21,10 +21,6 @@ float Camera::Aspect() const {
     return Screen::Current().Aspect();
 }
 
-Mat4 Camera::ViewMatrix() const {
-    return View::FromWorld(transform.Position(), transform.Rotation());
-}
-
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     if (orthographic) return View::Orthographic(Vec2(aspect, 1) * orthographicSize, nearClip, farClip);
     return View::Perspective(fieldOfView, aspect, nearClip, farClip);

@@ -16,7 +16,6 @@ public:
 
     /// The screen's width over its height; 1 for a screen without area.
     [[nodiscard]] float Aspect() const;
-    [[nodiscard]] Mat4 ViewMatrix() const;
     [[nodiscard]] Mat4 ProjectionMatrix(float aspect) const;
 
     /// Starts on the near plane.

@@ -31,10 +31,6 @@ void ParticleSystem::Stop() {
     for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>()) system->_emitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>()) system->_particles.clear();
-}
-
 void ParticleSystem::Emit(int count) {
     for (; count > 0 && std::ssize(_particles) < settings.maxParticles; --count) _particles.push_back(NewParticle());
 }

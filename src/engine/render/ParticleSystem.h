@@ -73,7 +73,6 @@ public:
     void Play();
     /// Stops emitting; particles in flight go on.
     void Stop();
-    void Clear();
 
     void Emit(int count);
     /// Emitting, or with particles still in flight.

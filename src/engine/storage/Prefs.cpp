@@ -116,10 +116,6 @@ void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool HasKey(std::string_view key) {
-    return All().contains(key);
-}
-
 void DeleteKey(std::string_view key) {
     Global<Store>().Persist([&](PrefsDatabase& database) { database.Delete(key); });
     Global<Store>().values.erase(std::string(key));

@@ -23,7 +23,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
-bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 const Values& All();

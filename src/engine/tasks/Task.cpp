@@ -106,10 +106,6 @@ Wait RealSeconds(float seconds) {
     return Elapse(Time::RealNow, seconds);
 }
 
-Wait Until(std::function<bool()> condition) {
-    return {std::move(condition), true};
-}
-
 bool TaskHandle::IsRunning() const {
     return _task && !_task->IsOver();
 }

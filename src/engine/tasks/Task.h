@@ -70,8 +70,6 @@ Wait NextFrame();
 /// Of game time.
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
-/// Does not wait when the condition holds already. Capture by reference: the coroutine's locals outlive the wait.
-Wait Until(std::function<bool()> condition);
 
 /// Names a started task. Harmless when empty or when the task has ended.
 class TaskHandle {

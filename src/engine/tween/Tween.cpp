@@ -98,10 +98,6 @@ bool Tween::IsActive() const {
     return _node && _node->IsActive();
 }
 
-bool Tween::IsPlaying() const {
-    return IsActive() && _node->playing;
-}
-
 float Tween::Duration() const {
     return _node ? static_cast<float>(_node->TotalDuration()) : 0;
 }

@@ -52,7 +52,6 @@ public:
 
     /// Not yet killed.
     [[nodiscard]] bool IsActive() const;
-    [[nodiscard]] bool IsPlaying() const;
     /// Of all loops together, without the delay.
     [[nodiscard]] float Duration() const;
 

@@ -37,10 +37,6 @@ std::string Label::PlainText() const {
     return format.richText ? WithoutTags(text) : text;
 }
 
-Vec2 Label::TextSize() {
-    return Block(rect.Size()).size;
-}
-
 const TextBlock& Label::Block(Vec2 room) {
     if (!_cache || _cache->text != text || _cache->format != format || _cache->room != room) {
         _cache = std::make_unique<Cache>(Cache{text, format, room, TextBlock::Set(text, format, room)});

@@ -34,8 +34,6 @@ public:
 
     /// The text without its tags.
     [[nodiscard]] std::string PlainText() const;
-    /// The room that the text takes up as it is set now.
-    [[nodiscard]] Vec2 TextSize();
     void Draw(Brush& brush) override;
 
     std::string text;

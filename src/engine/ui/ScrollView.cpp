@@ -39,19 +39,6 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     _velocity = {};
 }
 
-void ScrollView::Reveal(const RectTransform& element) {
-    // Summed from local positions, so that it also works inside a popup that is still scaled to nothing.
-    Vec2 pivot(0);
-    for (Ref<SceneObject> step = element.object; step != &object; step = step->Parent()) {
-        if (const auto stepRect = step->Get<RectTransform>()) pivot += stepRect->LocalPosition();
-    }
-    const Rect view = rect.LocalRect();
-    const Rect box = element.LocalRect();
-    const Vec2 shift = glm::max(view.Min() - box.Min() - pivot, 0.0f) + glm::min(view.Max() - box.Max() - pivot, 0.0f);
-    content->anchoredPosition = Clamped(content->anchoredPosition + shift * Axes());
-    _velocity = {};
-}
-
 void ScrollView::Glide(Vec2 distance) {
     _velocity = distance * Axes() * kFriction;
 }

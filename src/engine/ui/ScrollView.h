@@ -12,8 +12,6 @@ public:
     /// 0 shows the content's left or bottom end, 1 its right or top end.
     [[nodiscard]] Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    /// Scrolls just far enough to show `element`, which lies within the content.
-    void Reveal(const RectTransform& element);
     /// Sets the content coasting, to come to rest about that far from where it is.
     void Glide(Vec2 distance);
 

@@ -73,7 +73,9 @@ TEST(ModelBuilder, PlacesShapesInItsFrameAndMirrorsOntoAnotherJoint) {
 
 TEST(ModelBuilder, LessDetailDropsFineShapesButKeepsTheSubMeshes) {
     ModelBuilder model;
-    model.Spot(model.Ball(kZero, 1, kWhite), kUp, {30, 30}, kBlack).Slot(1).Fine();
+    const Shape& ball = model.Ball(kZero, 1, kWhite);
+    model.Using(1);
+    model.Spot(ball, kUp, {30, 30}, kBlack).Fine();
     const auto far = model.Build(ModelBuilder::kFarDetail);
     EXPECT_LT(far->TriangleCount() * 3, model.Build()->TriangleCount());
     ASSERT_EQ(far->subMeshes.size(), 2u);

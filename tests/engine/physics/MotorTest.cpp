@@ -491,15 +491,4 @@ TEST(Motor, NeverSinksInOrJumpsAheadWhileScramblingOverRubble) {
     }
 }
 
-TEST(Motor, MoveAndCollideSlidesABareCapsule) {
-    TestApp game;
-    Floor();
-    Box({2.5f, 1, 0}, {1, 4, 20});
-    auto& capsule = SceneObject::Create("body").Add<CapsuleCollider>();
-    capsule.transform.SetPosition({0, 2, 0});
-    EXPECT_FALSE(MoveAndCollide(capsule, {0, -0.5f, 0}).foundAnyGround);
-    EXPECT_TRUE(MoveAndCollide(capsule, {4, -4, 3}).isStableOnGround);
-    EXPECT_THAT(capsule.transform.Position(), Near({2 - kRadius - kGap, 1 + kGap, 3}));
-}
-
 }  // namespace

@@ -27,7 +27,6 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
     Restart();
     EXPECT_EQ(Prefs::All(), expected);
     EXPECT_EQ(Prefs::GetInt("digits", 3), 3) << "another type gives the fallback";
-    EXPECT_FALSE(Prefs::HasKey("gone"));
 
     Prefs::DeleteAll();
     Restart();

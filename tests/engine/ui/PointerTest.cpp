@@ -195,8 +195,6 @@ TEST_F(Pointers, DraggingACardScrollsCoastsAndStopsAtTheEnd) {
     Move(onSky, Touch::kMouse);
     Send(WheelInput{100});
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 1);
-    view.Reveal(*cards[4]->object.Get<RectTransform>());
-    EXPECT_FLOAT_EQ(scrolled, 8 + 5 * 100 - 300);
 }
 
 TEST_F(Pointers, ASliderFollowsTheFingerWithinItsRange) {
