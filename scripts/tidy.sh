@@ -11,7 +11,7 @@ cd "$root"
 tidy=clang-tidy-19
 clang=clang++-19
 work=build/tidy
-batch_size=24
+batch_size=40
 
 includes() { printf '#include "%s"\n' "${@/#/$root/}"; }
 

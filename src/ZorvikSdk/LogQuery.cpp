@@ -24,7 +24,8 @@ struct EscapedText {
     template <class T>
     std::string operator()(const std::vector<T>& list) const {
         std::vector<std::string> items;
-        for (const T item : list) items.push_back((*this)(item));
+        items.reserve(list.size());
+        for (const auto& item : list) items.push_back((*this)(item));
         return LogValue(std::move(items)).ToString();
     }
 };

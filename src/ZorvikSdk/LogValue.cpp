@@ -15,7 +15,8 @@ struct TextForm {
     template <class T>
     std::string operator()(const std::vector<T>& list) const {
         std::vector<std::string> items;
-        for (const T item : list) items.push_back((*this)(item));
+        items.reserve(list.size());
+        for (const auto& item : list) items.push_back((*this)(item));
         return fmt::format("{}", fmt::join(items, ";"));
     }
 };

@@ -145,8 +145,9 @@ void LogAdsRevenue(std::string_view type, double revenue, std::string_view curre
                                    "adsUnit", adsUnit, "placement", placement});
 }
 
-void LogIAPRevenue(double localizedPrice, std::string isoCurrencyCode, std::string productId, std::string transactionID,
-                   std::string_view transactionData, std::string_view transactionSign) {
+void LogIAPRevenue(double localizedPrice, const std::string& isoCurrencyCode, const std::string& productId,
+                   const std::string& transactionID, std::string_view transactionData,
+                   std::string_view transactionSign) {
     if (!State().isInitialized) return;
     const auto onValidated = [=](const Response& reply) {
         if (reply.status != 0) return engine::Log::Warning("Validate IAP Failed: {}", reply.message);

@@ -48,8 +48,9 @@ void LogAdsDisplayFailure(GameLoggerAdsType adsType, std::string_view placement,
 void LogAdsRevenue(std::string_view type, double revenue, std::string_view currency, std::string_view networkName,
                    std::string_view adsUnit, std::string_view placement);
 /// Has the log server validate the purchase, and reports it only then.
-void LogIAPRevenue(double localizedPrice, std::string isoCurrencyCode, std::string productId, std::string transactionID,
-                   std::string_view transactionData, std::string_view transactionSign);
+void LogIAPRevenue(double localizedPrice, const std::string& isoCurrencyCode, const std::string& productId,
+                   const std::string& transactionID, std::string_view transactionData,
+                   std::string_view transactionSign);
 
 /// Hands `read` the log server's stored data; false when there is none or `read` rejects it with a JSON error.
 bool ReadData(const std::function<void(const nlohmann::json&)>& read);

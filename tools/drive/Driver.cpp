@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Boot.h"

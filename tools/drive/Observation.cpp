@@ -17,8 +17,7 @@
 #include "framework/core/EnumName.h"
 
 namespace drive {
-
-using namespace Game;
+namespace {
 
 static PlayerObservation ObserveSimulator(const DeerPlayer& player) {
     const SimulatorBody& body = player.deerControl->Body();
@@ -26,6 +25,10 @@ static PlayerObservation ObserveSimulator(const DeerPlayer& player) {
     const char* footing = body.Controller().Grounded() ? "Ground" : "Air";
     return {body.transform.Position(), true, climbing ? "Climbing" : footing};
 }
+
+}  // namespace
+
+using namespace Game;
 
 std::optional<PlayerObservation> ObservePlayer() {
     if (const Ref<FishPlayer> fish = FishPlayer::Instance()) {

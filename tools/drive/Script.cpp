@@ -87,12 +87,16 @@ void RunCommand(Driver& driver, Arguments& args, std::ostream& out) {
         {"resume", [] { App::Current().NotifyPause(false); }},
         {"restart", [&] { driver.Restart(); }},
         {"set", [&] { SetPreference(args); }},
-        {"autoplay", [&] { out << ToJson(driver.Autoplay(args.Number())) << std::endl; }},
+        {"autoplay", [&] { out << ToJson(driver.Autoplay(args.Number())) << '\n'
+                               << std::flush; }},
         {"mash", [&] { driver.Mash(args.Number()); }},
-        {"soak", [&] { out << ToJson(RunSoak(driver, args)) << std::endl; }},
+        {"soak", [&] { out << ToJson(RunSoak(driver, args)) << '\n'
+                           << std::flush; }},
         {"shot", [&] { driver.Shot(args.Rest()); }},
-        {"bench", [&] { out << ToJson(driver.Bench(args.Number())) << std::endl; }},
-        {"state", [&] { out << driver.State() << std::endl; }},
+        {"bench", [&] { out << ToJson(driver.Bench(args.Number())) << '\n'
+                            << std::flush; }},
+        {"state", [&] { out << driver.State() << '\n'
+                            << std::flush; }},
     };
     const std::string name = args.Word();
     const auto command = commands.find(name);
@@ -112,7 +116,7 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& out, std::ostr
             Arguments arguments(line);
             RunCommand(driver, arguments, out);
         } catch (const std::exception& error) {
-            errors << "line " << number << ": " << error.what() << std::endl;
+            errors << "line " << number << ": " << error.what() << '\n' << std::flush;
             return 2;
         }
     }

@@ -78,8 +78,8 @@ void Answer(const Callback<Args...>& caller, Args... args) {
 
 /// What to do when the advert cannot be displayed: log that, and answer the caller with `args`.
 template <class... Args>
-Callback<> OnFailure(GameLoggerAdsType type, std::string placement, KeyValues parameters, Callback<Args...> caller,
-                     Args... args) {
+Callback<> OnFailure(GameLoggerAdsType type, const std::string& placement, const KeyValues& parameters,
+                     Callback<Args...> caller, Args... args) {
     return {App::Current(), [=] {
                 ZorvikSdk::LogAdsDisplayFailure(type, placement, parameters);
                 caller(args...);
@@ -155,11 +155,11 @@ bool CheckShowInterstitialAble(std::string_view placement) {
     return Manager() && !IsFreeAds() && PassesInterstitialGate(placement) && IsInterstitialReady();
 }
 
-bool ShowInterstitial(std::string_view placement, KeyValues parameters) {
-    return ShowInterstitial({}, placement, std::move(parameters));
+bool ShowInterstitial(std::string_view placement, const KeyValues& parameters) {
+    return ShowInterstitial({}, placement, parameters);
 }
 
-bool ShowInterstitial(Callback<> onClosed, std::string_view placement, KeyValues parameters) {
+bool ShowInterstitial(Callback<> onClosed, std::string_view placement, const KeyValues& parameters) {
     if (!CheckShowInterstitialAble(placement)) {
         onClosed();
         return IsFreeAds();
@@ -181,7 +181,7 @@ bool IsRewardedReady() {
     return Manager() && Manager()->IsRewardedReady();
 }
 
-void ShowRewarded(Callback<bool> onReward, std::string_view placement, KeyValues parameters) {
+void ShowRewarded(Callback<bool> onReward, std::string_view placement, const KeyValues& parameters) {
     if (IsFreeAds() || !IsRewardedReady()) return onReward(IsFreeAds());
     BeginFullScreen(REWARDED, placement, parameters);
     Log::Info("Show Rewarded");

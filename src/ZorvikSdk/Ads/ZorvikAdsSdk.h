@@ -37,12 +37,12 @@ bool IsInterstitialReady();
 bool IsBlockInterstitial(std::string_view placement);
 bool CheckShowInterstitialAble(std::string_view placement);
 /// True when an advert is shown or `freeAds` stands in for one.
-bool ShowInterstitial(std::string_view placement, KeyValues parameters = {});
-bool ShowInterstitial(Callback<> onClosed, std::string_view placement, KeyValues parameters = {});
+bool ShowInterstitial(std::string_view placement, const KeyValues& parameters = {});
+bool ShowInterstitial(Callback<> onClosed, std::string_view placement, const KeyValues& parameters = {});
 
 bool IsRewardedReady();
 /// `onReward` is answered once, with true when the reward was earned.
-void ShowRewarded(Callback<bool> onReward, std::string_view placement, KeyValues parameters = {});
+void ShowRewarded(Callback<bool> onReward, std::string_view placement, const KeyValues& parameters = {});
 
 void ShowAppOpen(Callback<> actionComplete = {});
 

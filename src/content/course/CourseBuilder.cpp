@@ -91,6 +91,7 @@ RouteStep& CourseBuilder::AddStep(Transform& spot, Vec2 size) {
 
 std::vector<Vec3> CourseBuilder::Footprint() const {
     std::vector<Vec3> points;
+    points.reserve(steps.size());
     for (const RouteStep& step : steps) points.push_back(step.spot->Position());
     return points;
 }

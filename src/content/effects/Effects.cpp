@@ -141,7 +141,7 @@ ParticleSettings Twinkles() {
 }
 
 /// The layers stand `height` above a root system that emits nothing itself.
-void Register(const char* name, Use use, float height, std::vector<ParticleSettings> layers) {
+void Register(const char* name, Use use, float height, const std::vector<ParticleSettings>& layers) {
     const Template effect(name, [=](SceneObject& root) {
         const auto add = [use](SceneObject& host, ParticleSettings settings) -> ParticleSystem& {
             settings.scalesWithObject = use == Use::OnRequest;

@@ -24,7 +24,7 @@ struct PlayerWithHud {
     Hud hud;
 };
 /// The player with its camera and playing screen.
-PlayerWithHud AddPlayerWithHud(const BodyOptions& body, const HudOptions& hud);
+PlayerWithHud AddPlayerWithHud(const BodyOptions& body, const HudOptions& options);
 
 /// The screen of a mode, which shows its progress on the playing screen's bar.
 template <class Screen>

@@ -69,7 +69,7 @@ void FillRating(SceneObject& canvas) {
     AddText(frame.content, "txtAsk", At(kTop, {0, -72}, {520, 48}), "How do you like Fablerun?", 34);
     AddText(frame.content, "txtHint", At(kBottom, {0, 36}, {520, 36}), "Tap a star", 24).color.a = 0.65f;
     for (int i = 0; i < kStars; ++i) {
-        const Vec2 offset{static_cast<float>(i - kStars / 2) * (kStarSize + 8), -22};
+        const Vec2 offset{(static_cast<float>(i) - (kStars - 1) / 2.0f) * (kStarSize + 8), -22};
         Image& star = AddImage(frame.content, fmt::format("btnStar{}", i + 1), At(kCenter, offset, Vec2(kStarSize)));
         star.raycastTarget = true;
         rating.listImgStar.emplace_back(star);

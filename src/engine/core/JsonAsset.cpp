@@ -77,7 +77,7 @@ std::vector<JsonAsset> JsonAsset::Items() const {
 
 size_t JsonAsset::IndexIn(const std::vector<std::string_view>& names) const {
     const auto text = As<std::string>();
-    const auto found = std::find(names.begin(), names.end(), text);
+    const auto found = std::ranges::find(names, text);
     if (found == names.end()) Fail(fmt::format("\"{}\" is none of {}", text, fmt::join(names, ", ")));
     return found - names.begin();
 }

@@ -45,7 +45,8 @@ public:
     template <class T>
     [[nodiscard]] T Get(std::string_view key, T fallback) const {
         RequireObject();
-        return Has(key) ? Get<T>(key) : std::move(fallback);
+        if (Has(key)) return Get<T>(key);
+        return fallback;
     }
     [[nodiscard]] std::string Get(std::string_view key, const char* fallback) const {
         return Get<std::string>(key, std::string(fallback));

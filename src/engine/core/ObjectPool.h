@@ -51,7 +51,6 @@ public:
         while (!_idle.empty()) Discard(TakeIdle());
     }
 
-
 private:
     T TakeIdle() {
         T item = std::move(_idle.back());

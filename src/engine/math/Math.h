@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,7 +18,7 @@ using Vec3Int = glm::ivec3;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
-inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr Vec3 kZero{0, 0, 0};
 inline constexpr Vec3 kOne{1, 1, 1};
 inline constexpr Vec3 kRight{1, 0, 0};

@@ -37,6 +37,7 @@ std::vector<Vec3> Outline(const Geometry& piece) {
         return {{-size.x, 0, -size.z}, {-size.x, 0, size.z}, {size.x, 0, size.z}, {size.x, 0, -size.z}};
     }
     std::vector<Vec3> outline;
+    outline.reserve(kRoundSides);
     for (int i = 0; i < kRoundSides; ++i) outline.push_back(Euler(0, 360.0f * i / kRoundSides, 0) * kForward * size.x);
     return outline;
 }

@@ -128,5 +128,4 @@ private:
     float _ungroundedFor = 0;
 };
 
-
 }  // namespace engine

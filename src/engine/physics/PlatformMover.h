@@ -19,7 +19,6 @@ public:
 /// Moves its object, and the colliders on and below it, in step with the characters that ride it.
 class PlatformMover final : public Component {
 public:
-
     Ref<IMoverController> controller;
 
 private:

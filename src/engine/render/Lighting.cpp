@@ -27,7 +27,8 @@ void KeepNearest(std::vector<Lighting::Lamp>& lamps, Vec3 focus) {
 
 Lighting Lighting::OfScene(const View& view) {
     Lighting lighting;
-    if (const Ref<Environment> environment = Stage<Environment>::Latest()) lighting.atmosphere = *environment;
+    if (const Ref<Environment> environment = Stage<Environment>::Latest())
+        lighting.atmosphere = static_cast<const Atmosphere&>(*environment);
     for (const Light* light : Stage<Light>::Members()) {
         const Vec3 position = light->transform.Position();
         if (light->type == LightType::Sun) {

@@ -10,8 +10,8 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) noexcept {}
-    Revision& operator=(const Revision&) noexcept {
-        Advance();
+    Revision& operator=(const Revision& other) noexcept {
+        if (this != &other) Advance();
         return *this;
     }
 

@@ -19,7 +19,9 @@ const char* TemplateOf(AdFormat format) {
 }
 
 bool TakeFault(int& remaining) {
-    return remaining > 0 && remaining-- > 0;
+    if (remaining <= 0) return false;
+    --remaining;
+    return true;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ private:
 };
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
     const Values& values = All();
     const auto found = values.find(key);
     const T* held = found != values.end() ? std::get_if<T>(&found->second) : nullptr;

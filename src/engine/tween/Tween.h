@@ -89,7 +89,7 @@ Tween Custom(Owner owner, float seconds, std::function<std::function<void(float)
 
 /// Hands `set` the values from `from` to `to`.
 template <class T, class Set>
-Tween Value(Owner owner, T from, T to, float seconds, Set set) {
+Tween Value(Owner owner, T from, T to, float seconds, const Set& set) {
     return Custom(owner, seconds, [=] { return [=](float t) { set(LerpUnclamped(from, to, t)); }; });
 }
 template <class T, class Get, class Set>

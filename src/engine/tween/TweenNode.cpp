@@ -50,7 +50,7 @@ Ref<TweenNode> TweenNode::Launch(std::unique_ptr<TweenNode> node) {
 
 std::unique_ptr<TweenNode> TweenNode::Withdraw(const TweenNode& node) {
     auto& nodes = Global<TweenPlayer>().nodes;
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& n) { return n.get() == &node; });
+    const auto found = std::ranges::find(nodes.rbegin(), nodes.rend(), &node, &std::unique_ptr<TweenNode>::get);
     return found != nodes.rend() ? std::move(*found) : nullptr;
 }
 

@@ -73,7 +73,7 @@ private:
         return true;
     }
     static bool Push(auto& stack, const auto& value) {
-        if (value) stack.push_back(*value);
+        if (value) stack.emplace_back(*value);
         return value.has_value();
     }
     static bool Pop(auto& stack) {

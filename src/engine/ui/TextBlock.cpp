@@ -1,5 +1,7 @@
 #include "engine/ui/TextBlock.h"
 
+#include <span>
+
 #include "engine/core/Global.h"
 #include "engine/ui/paint/Font.h"
 

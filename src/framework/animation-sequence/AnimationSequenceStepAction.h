@@ -14,7 +14,7 @@ public:
     AnimationSequenceStepAction() = default;
     /// Without `target` the step animates the sequence's own object.
     AnimationSequenceStepAction(Value value, float seconds, Ref<Target> target = {})
-        : _isSelf(!target), _owner(target), _value(value) {
+        : _isSelf(!target), _owner(target), _value(std::move(value)) {
         _duration = seconds;
     }
 

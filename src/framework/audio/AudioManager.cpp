@@ -32,9 +32,10 @@ Ref<AudioPlayer> AudioManager::Play(const std::shared_ptr<AudioConfig>& config, 
     return player;
 }
 
-void AudioManager::Stop(std::shared_ptr<AudioConfig> config, bool isAll) {
+void AudioManager::Stop(const std::shared_ptr<AudioConfig>& config, bool isAll) {
     Require(config);
-    while (const Ref<AudioPlayer> player = Find(config)) {
+    // `config` may be a field of a player that is about to be stopped.
+    for (const auto wanted = config; const Ref<AudioPlayer> player = Find(wanted);) {
         player->Stop();
         if (!isAll) return;
     }

@@ -32,6 +32,7 @@ void Save(const T& record, const std::filesystem::path& path) {
         Files::WriteAtomically(path, DataSerializer::Serialize(record));
     } catch (const SerializationError&) {
         // A record without an encoding lasts for the run only.
+        return;
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Scripts/Logic/EasyDadi/EasyDadi_Stage.h"
 #include "Scripts/Logic/EasyDadi/Zadera_Checkpoint.h"
 #include "Scripts/Logic/MiniGame/MiniGameType.h"

@@ -12,12 +12,13 @@ constexpr size_t kFieldCount = 5;
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\v\f";
     const size_t first = text.find_first_not_of(kBlanks);
-    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
         pieces.push_back(text.substr(0, end));
     }
     pieces.push_back(text);

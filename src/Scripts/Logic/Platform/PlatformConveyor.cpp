@@ -32,7 +32,7 @@ void PlatformConveyor::OnCollisionEnterCallback(Character& character) {
 }
 
 void PlatformConveyor::OnCollisionExitCallback(Character& character) {
-    const auto entry = std::find(_controllers.begin(), _controllers.end(), character.controller);
+    const auto entry = std::ranges::find(_controllers, character.controller);
     if (entry != _controllers.end()) _controllers.erase(entry);
 }
 

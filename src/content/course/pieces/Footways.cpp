@@ -94,7 +94,7 @@ void Ramp(Piece& piece) {
     const float width = piece.Size("width", 3);
     const Vec3 run(0, piece.Size("height", 3), piece.Size("length", 8));
     const float pitch = Angle(run, kForward);
-    if (pitch > kSteepest) piece.json.Fail("too steep: give it more \"length\" or less \"height\"");
+    if (pitch > kSteepest) piece.json.Fail(R"(too steep: give it more "length" or less "height")");
 
     Landing(piece, kZero, {width, kLevel});
     const Vec3 middle = kForward * kLevel + run / 2.0f;

@@ -17,7 +17,7 @@ float Reach(const Piece& piece, float power, float climb) {
     constexpr float kStraightTime = 0.5f, kHeadroom = 0.8f;
     const float gravity = piece.Size("gravity", 30);
     const float drop = power * kStraightTime + power * power / (2 * gravity) - climb;
-    if (drop < kHeadroom) piece.json.Fail("the pads' \"power\" is too little for their \"climb\"");
+    if (drop < kHeadroom) piece.json.Fail(R"(the pads' "power" is too little for their "climb")");
     return kRunSpeed * (kStraightTime + power / gravity + std::sqrt(2 * drop / gravity));
 }
 

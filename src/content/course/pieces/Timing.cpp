@@ -56,7 +56,7 @@ bool CanRun(Vec3 from, Vec3 to, const Threat& threat) {
 }
 
 void TimedStep(Piece& piece, Vec3 from, Vec3 to, Threat threat) {
-    piece.Step(to, kSpot).isClear = [=] { return CanRun(from, to, threat); };
+    piece.Step(to, kSpot).isClear = [from, to, threat = std::move(threat)] { return CanRun(from, to, threat); };
 }
 
 SceneObject& AddKiller(Piece& piece, std::string name, Vec3 position) {

@@ -69,6 +69,7 @@ Game::AnimMeatBreak& AddCrumbs(SceneObject& parent) {
     ModelBuilder morsel;
     morsel.Box(kZero, {0.11f, 0.08f, 0.09f}, kOrange, 0.03f).Sides(4).Glow(0.6f);
     std::vector<Ref<SceneObject>> parts;
+    parts.reserve(kCrumbs);
     for (int i = 0; i < kCrumbs; ++i) parts.emplace_back(AddPart(crumbs.object, "Crumb", i == 0 ? bone : morsel));
     crumbs._animation = AddOneShot(crumbs.object, parts, 0.7f, [](JointPose& pose, size_t crumb, float phase) {
         const auto i = static_cast<float>(crumb);

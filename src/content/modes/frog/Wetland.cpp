@@ -57,8 +57,9 @@ Vec3 FindFoot(Vec3 top, float radius, std::span<const Vec3> footprint) {
     constexpr float kClearance = 5, kHeadroom = 7, kStride = 2;
     constexpr int kBearings = 8, kTries = 6 * kBearings;
     for (int i = kBearings - 1; i < kTries; ++i) {
+        const int ring = i / kBearings;
         const Vec3 foot = top + Euler(0, 360.0f * static_cast<float>(i) / kBearings, 0) * kForward * kStride *
-                                    static_cast<float>(i / kBearings);
+                                    static_cast<float>(ring);
         const auto isInTheWay = [&](Vec3 point) {
             return point.y < top.y - kHeadroom && Length(Flat(point - foot)) < kClearance + radius;
         };

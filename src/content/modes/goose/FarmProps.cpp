@@ -1,5 +1,7 @@
 #include "content/modes/goose/FarmProps.h"
 
+#include <numbers>
+
 #include "content/course/Theme.h"
 #include "engine/physics/Collider.h"
 
@@ -8,7 +10,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kRootTwo = 1.41421f;
+constexpr float kRootTwo = std::numbers::sqrt2_v<float>;
 
 /// A box with sharp edges, the cheapest there is.
 Shape& Board(ModelBuilder& model, Vec3 centre, Vec3 size, Color color) {

@@ -160,6 +160,7 @@ void DrawBalloon(ModelBuilder& model, Color color) {
 
 Template TowerStorey() {
     std::vector<std::shared_ptr<Mesh>> styles;
+    styles.reserve(kWallStyles);
     for (int style = 0; style < kWallStyles; ++style) styles.push_back(WallMesh(style));
     return {"Storey", [styles](SceneObject& root) {
                 SceneObject& wall = root.AddChild("Wall");

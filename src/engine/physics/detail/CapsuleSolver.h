@@ -44,7 +44,7 @@ public:
 
     /// The nearest position at which the capsule overlaps nothing.
     Vec3 Recover(Vec3 position);
-    SlideResult Slide(Vec3 position, Vec3 motion, Footing footing);
+    SlideResult Slide(Vec3 position, Vec3 wish, Footing footing);
     /// Looks that far down, and lowers `position` onto stable ground.
     GroundingReport ProbeGround(Vec3& position, float distance);
     /// Notes what the capsule has run into since `Begin`, with that momentum, and what it touches now.

@@ -12,8 +12,8 @@ constexpr float kWakeReach = 0.1f;
 
 /// Walks a copy, since a controller may switch components on and off.
 template <class T, class Work>
-void ForEachRunning(std::vector<Ref<T>> components, Work work) {
-    for (const Ref<T>& component : components) {
+void ForEachRunning(const std::vector<Ref<T>>& components, Work work) {
+    for (const Ref<T>& component : std::vector(components)) {
         if (component && component->IsRunning()) Guarded(component, [&] { work(*component); });
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/PaintArt.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/paint/Pen.h"
 
 namespace engine {

@@ -123,7 +123,7 @@ void Pen::AddCommand(char command, const float* n) {
         case 'C': return CurveTo(point, {n[2], n[3]}, {n[4], n[5]});
         case 'O': return AddBox(Rect::Between(point - n[2], point + n[2]), n[2]);
         case 'B': return AddBox({n[0], n[1], n[2], n[3]}, n[4]);
-        case 'S': return AddRosette(point, {n[2], n[3]}, static_cast<int>(n[4]), 0);
+        case 'S': return AddRosette(point, {n[2], n[3]}, static_cast<int>(n[4]), 0.0f);
         case 'G': return AddRosette(point, {n[2], n[2], n[3], n[3]}, static_cast<int>(n[4]), -0.5f);
         case 'A':
             cairo_new_sub_path(_sheet->cairo);
