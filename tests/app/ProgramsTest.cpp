@@ -33,6 +33,17 @@ TEST(Game, ExplainsABadStartAndFails) {
     }
 }
 
+TEST(Game, FindsItsAssetsOnceInstalled) {
+    const engine::TemporaryFolder prefix;
+    const std::filesystem::path build = std::filesystem::path(Program("fablerun")).parent_path();
+    ASSERT_EQ(Process({"cmake", "--install", build, "--prefix", prefix.path}).Wait(), 0);
+    // It looks for the assets before it looks for a display.
+    Process game({"env", "-C", "/", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=/nowhere",
+                  prefix.path / "bin/fablerun", "--data-dir", prefix.path / "data"});
+    game.Wait();
+    EXPECT_THAT(game.output, HasSubstr("There is no display"));
+}
+
 TEST(Game, OpensAWindowWithoutASoundDeviceAndQuitsCleanlyOnASignal) {
     const support::VirtualDisplay display;
     for (const int signal : {SIGTERM, SIGINT}) {

@@ -81,7 +81,7 @@ private:
 };
 
 Wait Elapse(double (*now)(), float seconds) {
-    return {[now, deadline = now() + seconds - Time::kTolerance] { return now() >= deadline; }, false};
+    return Wait([now, deadline = now() + seconds - Time::kTolerance] { return now() >= deadline; });
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void Wait::await_suspend(Task::Handle caller) {
 }
 
 Wait NextFrame() {
-    return {[] { return true; }, false};
+    return Wait([] { return true; });
 }
 
 Wait Seconds(float seconds) {

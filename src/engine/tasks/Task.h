@@ -54,16 +54,14 @@ private:
 /// Something to `co_await`, made by the functions below. It is polled once a frame, from the next frame on.
 class [[nodiscard]] Wait {
 public:
-    Wait(std::function<bool()> isOver, bool mayBeOverAtOnce)
-        : _isOver(std::move(isOver)), _mayBeOverAtOnce(mayBeOverAtOnce) {}
+    explicit Wait(std::function<bool()> isOver) : _isOver(std::move(isOver)) {}
 
-    [[nodiscard]] bool await_ready() const { return _mayBeOverAtOnce && _isOver(); }
+    [[nodiscard]] bool await_ready() const { return false; }
     void await_suspend(Task::Handle caller);
     void await_resume() const {}
 
 private:
     std::function<bool()> _isOver;
-    bool _mayBeOverAtOnce;
 };
 
 Wait NextFrame();
