@@ -17,6 +17,9 @@
 #include "framework/core/EnumName.h"
 
 namespace drive {
+
+using namespace Game;
+
 namespace {
 
 static PlayerObservation ObserveSimulator(const DeerPlayer& player) {
@@ -27,8 +30,6 @@ static PlayerObservation ObserveSimulator(const DeerPlayer& player) {
 }
 
 }  // namespace
-
-using namespace Game;
 
 std::optional<PlayerObservation> ObservePlayer() {
     if (const Ref<FishPlayer> fish = FishPlayer::Instance()) {

@@ -79,10 +79,11 @@ Shape& ModelBuilder::Tube(std::vector<Vec3> points, float startRadius, float end
                [=](int sides) { return surfaces::Tube(points, startRadius, endRadius, sides); });
 }
 
-Shape& ModelBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, Color color) {
+Shape& ModelBuilder::Lathe(Vec3 base, std::vector<Vec2> profile, Color color) {
     float radius = 0;
     for (const Vec2 point : profile) radius = std::max(radius, point.x);
-    return Add(base, color, radius, [profile](int sides) { return surfaces::Lathe(profile, sides); });
+    return Add(base, color, radius,
+               [profile = std::move(profile)](int sides) { return surfaces::Lathe(profile, sides); });
 }
 
 Shape& ModelBuilder::Cylinder(Vec3 base, float radius, float height, Color color, float bevel) {
@@ -94,7 +95,7 @@ Shape& ModelBuilder::Cylinder(Vec3 base, float radius, float height, Color color
 }
 
 Shape& ModelBuilder::Cone(Vec3 base, float radius, float height, Color color, float topRadius) {
-    const std::vector<Vec2>& profile{{0, 0}, {radius, 0}, {topRadius, height}};
+    std::vector<Vec2> profile{{0, 0}, {radius, 0}, {topRadius, height}};
     if (topRadius > 0) profile.emplace_back(0, height);
     return Lathe(base, std::move(profile), color);
 }
@@ -103,12 +104,13 @@ Shape& ModelBuilder::Torus(Vec3 centre, float radius, float thickness, Color col
     return Add(centre, color, radius + thickness, [=](int sides) { return surfaces::Torus(radius, thickness, sides); });
 }
 
-Shape& ModelBuilder::Cushion(Vec3 centre, const std::vector<Vec2>& outline, float thickness, Color color) {
-    return Add(centre, color, 0, [=](int) { return surfaces::Cushion(outline, thickness); });
+Shape& ModelBuilder::Cushion(Vec3 centre, std::vector<Vec2> outline, float thickness, Color color) {
+    return Add(centre, color, 0,
+               [outline = std::move(outline), thickness](int) { return surfaces::Cushion(outline, thickness); });
 }
 
 Shape& ModelBuilder::Star(Vec3 centre, float radius, Color color, int points) {
-    const std::vector<Vec2>& outline;
+    std::vector<Vec2> outline;
     for (int i = 0; i < 2 * points; ++i) {
         const float angle = kPi * static_cast<float>(i) / static_cast<float>(points);
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * radius * (i % 2 == 0 ? 1 : kStarWaist));

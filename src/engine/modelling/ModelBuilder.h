@@ -32,7 +32,7 @@ public:
     Shape& Tube(std::vector<Vec3> points, float startRadius, float endRadius, Color color);
     /// (radius, height) points turned about the vertical through `base`. List a solid from the bottom of its axis,
     /// outwards, up, and back to the axis; sharp corners stay creased.
-    Shape& Lathe(Vec3 base, const std::vector<Vec2>& profile, Color color);
+    Shape& Lathe(Vec3 base, std::vector<Vec2> profile, Color color);
     /// Upright on `base`, with its two rims rounded by `bevel`.
     Shape& Cylinder(Vec3 base, float radius, float height, Color color, float bevel = 0);
     Shape& Cone(Vec3 base, float radius, float height, Color color, float topRadius = 0);
@@ -40,7 +40,7 @@ public:
     Shape& Torus(Vec3 centre, float radius, float thickness, Color color);
     /// A flat figure in the x-y plane that swells in the middle: a leaf, a fin, a star. Every point of the outline,
     /// which is relative to `centre`, must be in sight of it.
-    Shape& Cushion(Vec3 centre, const std::vector<Vec2>& outline, float thickness, Color color);
+    Shape& Cushion(Vec3 centre, std::vector<Vec2> outline, float thickness, Color color);
     Shape& Star(Vec3 centre, float radius, Color color, int points = 5);
 
     /// The shapes added from now on are given relative to this pose; `At()` returns to the model's own space.

@@ -32,10 +32,9 @@ Ref<AudioPlayer> AudioManager::Play(const std::shared_ptr<AudioConfig>& config, 
     return player;
 }
 
-void AudioManager::Stop(const std::shared_ptr<AudioConfig>& config, bool isAll) {
+void AudioManager::Stop(std::shared_ptr<AudioConfig> config, bool isAll) {
     Require(config);
-    // `config` may be a field of a player that is about to be stopped.
-    for (const auto wanted = config; const Ref<AudioPlayer> player = Find(wanted);) {
+    while (const Ref<AudioPlayer> player = Find(config)) {
         player->Stop();
         if (!isAll) return;
     }

@@ -20,7 +20,7 @@ public:
     /// Throws `std::invalid_argument` when `config` is null, as does `Stop`.
     static Ref<AudioPlayer> Play(const std::shared_ptr<AudioConfig>& config, bool isLoop = false);
     /// Stops the oldest player of `config`, or all of them.
-    static void Stop(const std::shared_ptr<AudioConfig>& config, bool isAll = false);
+    static void Stop(std::shared_ptr<AudioConfig> config, bool isAll = false);
     static void StopAll();
     /// The oldest player of `config`, or none.
     static Ref<AudioPlayer> Find(const std::shared_ptr<AudioConfig>& config);

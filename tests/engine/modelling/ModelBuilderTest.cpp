@@ -73,7 +73,7 @@ TEST(ModelBuilder, PlacesShapesInItsFrameAndMirrorsOntoAnotherJoint) {
 
 TEST(ModelBuilder, LessDetailDropsFineShapesButKeepsTheSubMeshes) {
     ModelBuilder model;
-    const Shape& ball = model.Ball(kZero, 1, kWhite);
+    Shape& ball = model.Ball(kZero, 1, kWhite);
     model.Using(1);
     model.Spot(ball, kUp, {30, 30}, kBlack).Fine();
     const auto far = model.Build(ModelBuilder::kFarDetail);

@@ -23,6 +23,7 @@ void TutorialCamManager::OnStart() {
     const StoredInt* flown = FlownFlag(ActiveMode());
     if (flown == nullptr || flown->Get() != 0) return;
     std::vector<Vec3> path;
+    path.reserve(pathPoints.size());
     for (const Ref<Transform>& point : pathPoints) path.push_back(point->Position() + kUp * kFlightHeight);
     Player::Instance()->cameraManager->cameraTutorial->PlayCam(std::move(path));
     flown->Set(1);

@@ -14,6 +14,7 @@ using TowerOfHell_Helper::IsBelowTower;
 
 void TowerOfHell_Master::OnStart() {
     std::vector<Vec3> points;
+    points.reserve(pathPoints.size());
     for (const Ref<Transform>& point : pathPoints) points.push_back(point->Position());
     Player::Instance()->cameraManager->cameraTutorial->PlayCam(std::move(points));
 }
