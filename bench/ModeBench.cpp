@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "Scripts/Factory/FactoryFablerun.h"
+#include "Scripts/Logic/Course/BotSpawner.h"
 #include "drive/Driver.h"
 #include "drive/Observation.h"
 #include "drive/Stopwatch.h"
@@ -65,10 +67,17 @@ double SecondsToFinish(const std::string& scene) {
     return game.Autoplay(kLongestGame).seconds;
 }
 
+/// Left to itself, a course takes minutes to fill.
+void SendInAllBots() {
+    const Ref<Game::BotSpawner> spawner = Scenes::FindFirst<Game::BotSpawner>();
+    for (int i = 0; spawner && i < Game::FactoryFablerun::AmountBotInGame(); ++i) spawner->SpamBotAi();
+}
+
 void Place(benchmark::State& state, const std::string& scene, double share) try {
     const double lead = share > 0 ? share * SecondsToFinish(scene) : 0;
     Driver game;
     Enter(state, game, scene);
+    SendInAllBots();
     if (lead > 0) game.Autoplay(lead);
     for ([[maybe_unused]] const auto iteration : state) {
         const drive::BenchResult result = game.Bench(kMeasuredSeconds);
