@@ -108,8 +108,10 @@ void ZorvikLog::ValidateIAP(Callback<const Response&> callback, const KeyValues&
     const auto url = TryBuildUrl(log->apiUrl, path, keyValues);
     if (!url) return answer(nullptr);
 
-    const std::string shownUrl = BuildUrl(log->apiUrl, path, WithoutSecrets(keyValues));
-    engine::Log::Info("validateIAP url: {}", shownUrl);
+    // Secrets are left out of the log: the token leaves its place in the path empty.
+    const std::string shownPath = fmt::format("{}/iap//{}", log->platform, Http::Escape(log->clientId));
+    const std::string shownUrl = BuildUrl(log->apiUrl, shownPath, WithoutSecrets(keyValues));
+    engine::Log::Info("validateIAP url: {}", engine::Log::Quote(shownUrl));
     log->Debug(shownUrl);
     log->DoRequest(*url, {log, answer});
 }
@@ -160,12 +162,14 @@ void ZorvikLog::LoadStoredValues() {
 
 void ZorvikLog::LoadServerConfigCache() {
     ServerConfig::CONFIG() = ServerConfig::Decode(data);
-    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", configId, ServerConfig::CONFIG().ToJson());
+    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", engine::Log::Quote(configId),
+                      engine::Log::Quote(ServerConfig::CONFIG().ToJson()));
 }
 
 void ZorvikLog::LoadServerConfigComplete() {
     ServerConfig::CONFIG() = ServerConfig::Decode(data);
-    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", configId, ServerConfig::CONFIG().ToJson());
+    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", engine::Log::Quote(configId),
+                      engine::Log::Quote(ServerConfig::CONFIG().ToJson()));
     ServerConfig::eventLoadConfigComplete().RaiseGuarded();
 }
 
@@ -293,7 +297,8 @@ void ZorvikLog::DelayCall(int seconds, void (ZorvikLog::*action)()) {
 }
 
 void ZorvikLog::Debug(std::string_view line) const {
-    if (appToken == kDemonstrationToken) engine::Log::Info("{}", line);
+    // Debug lines carry addresses and replies, both of which hold the server's text.
+    if (appToken == kDemonstrationToken) engine::Log::Info("{}", engine::Log::Quote(line));
 }
 
 }  // namespace Zorvik

@@ -233,6 +233,7 @@ TEST_F(LogClientTest, APurchaseIsReportedOnlyOnceValidatedAndItsReceiptStaysOutO
     };
     const std::string validation = "/log/api/4/iap/demo/me?revenue=_d1.99&currency=USD";
     const std::string whole = validation + "&transaction_data=%7BRECEIPT%7D&transaction_signature=SIGN%2B";
+    const std::string shown = "/log/api/4/iap//me?revenue=_d1.99&currency=USD";
     for (const Answer& refusal : {kOutage, {R"({"status": 7, "message": "forged"})"}, {R"({"status": "bad"})"}}) {
         server.AlwaysAnswer(refusal);
         EXPECT_THAT(buy(), ElementsAre(whole));
@@ -246,8 +247,19 @@ TEST_F(LogClientTest, APurchaseIsReportedOnlyOnceValidatedAndItsReceiptStaysOutO
                                    "&productId=gems&orderId=order1"));
     EXPECT_THAT(Records("attribution.jsonl"),
                 ElementsAre(HasSubstr("install"), ContainsRegex(R"("local-purchase","revenue":1\.39(3|29999))")));
-    EXPECT_THAT(TakeInfo(), AllOf(Contains("validateIAP url: " + server.Url() + validation),
-                                  Contains(server.Url() + validation), Each(Not(ContainsRegex("RECEIPT|SIGN")))));
+    EXPECT_THAT(TakeInfo(), AllOf(Contains("validateIAP url: " + server.Url() + shown), Contains(server.Url() + shown),
+                                  Each(Not(ContainsRegex("RECEIPT|SIGN")))));
+}
+
+TEST_F(LogClientTest, TheApplicationTokenStaysOutOfTheValidationLine) {
+    Start();
+    TakeInfo();
+    ZorvikSdk::LogIAPRevenue(1.99, "USD", "gems", "order1", "{RECEIPT}", "SIGN+");
+    EXPECT_THAT(Sent(), Contains(StartsWith("/log/api/4/iap/fabl/me?")));
+    EXPECT_THAT(TakeInfo(), AllOf(Contains("validateIAP url: " + server.Url() +
+                                           "/log/api/4/iap//me?revenue=_d1.99"
+                                           "&currency=USD"),
+                                  Each(Not(HasSubstr("fabl")))));
 }
 
 }  // namespace

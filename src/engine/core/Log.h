@@ -6,12 +6,16 @@
 
 #include <fmt/core.h>
 
-/// The engine's log, on standard error. Usable from any thread. Colour tags become terminal colours.
+/// The engine's log, on standard error. Usable from any thread. Colour tags become terminal colours. Every message
+/// is one line: newlines and controls are shown, not obeyed.
 namespace engine::Log {
 
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
+
+/// Marks text from outside, such as a server's reply, for a message: its colour tags are shown as they stand.
+std::string Quote(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
