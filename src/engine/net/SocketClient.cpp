@@ -18,12 +18,6 @@ constexpr int kLargestBackOffExponent = 5;
 /// Each wait is cut by up to this share, so that a restarted server is not met by all its clients at once.
 constexpr float kJitter = 0.25f;
 
-WebSocketAddress AddressOf(const std::string& url) {
-    const auto address = WebSocketAddress::Parse(url);
-    if (!address) throw std::invalid_argument(fmt::format("\"{}\" is not a socket server's address", url));
-    return *address;
-}
-
 void WarnDropped(std::string_view reason) {
     Log::Warning("A socket message was dropped: {}", reason);
 }
@@ -31,7 +25,7 @@ void WarnDropped(std::string_view reason) {
 }  // namespace
 
 SocketClient::SocketClient(Options options)
-    : _options(std::move(options)), _address(AddressOf(_options.address)), _jitter(Random::SecureSeed()) {
+    : _options(std::move(options)), _address(WebSocketAddress::Read(_options.address)), _jitter(Random::SecureSeed()) {
     App::Current().On(Phase::Services).Add(this, &SocketClient::Service);
 }
 
@@ -110,7 +104,7 @@ void SocketClient::Handle(const SocketPacket& packet) {
         case Type::Event: return IsConnected() ? Deliver(packet) : WarnDropped("it is an event ahead of the session");
         case Type::Close: return Lose("the server has closed the connection");
         case Type::Error:
-            Log::Warning("The socket server has refused the connection: {}", packet.text);
+            Log::Warning("The socket server has refused the connection: {}", Log::Quote(packet.text));
             [[fallthrough]];
         case Type::Disconnect: return Leave(State::Closed, packet);
         case Type::Ignored: return;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <future>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/core/Global.h"
 #include "engine/net/WebSocketWorker.h"
@@ -44,7 +47,33 @@ bool ReadPort(std::string_view text, int& port) {
     return error == std::errc() && end == text.data() + text.size() && number != 0;
 }
 
+/// This machine by name or by a 127.x.x.x address; such a connection never reaches the network.
+bool IsLoopback(std::string_view host) {
+    if (host == "localhost") return true;
+    int parts = 0;
+    for (size_t start = 0; start <= host.size(); ++parts) {
+        const size_t end = std::min(host.find('.', start), host.size());
+        uint8_t number = 0;
+        const auto [stop, error] = std::from_chars(host.data() + start, host.data() + end, number);
+        if (error != std::errc() || stop != host.data() + end || (parts == 0 && number != 127)) return false;
+        start = end + 1;
+    }
+    return parts == 4;
+}
+
 }  // namespace
+
+WebSocketAddress WebSocketAddress::Read(std::string_view url) {
+    std::optional<WebSocketAddress> address = Parse(url);
+    if (!address) throw std::invalid_argument(fmt::format("\"{}\" is not a socket server's address", url));
+    if (!address->secure && !IsLoopback(address->host)) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is refused: a plain ws:// or http:// connection would carry the access token in the "
+                        "clear, so it is only for this machine; use wss:// or https://",
+                        url));
+    }
+    return *address;
+}
 
 std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
     constexpr std::string_view kAfterScheme = "://";

@@ -11,6 +11,9 @@ namespace engine {
 struct WebSocketAddress {
     /// Reads "scheme://host[:port][/path][?query]"; ws and http are plain, wss and https are TLS. None for other text.
     static std::optional<WebSocketAddress> Parse(std::string_view url);
+    /// As `Parse`, but only for an address that may be used: a plain one must be on this machine. Throws
+    /// `std::invalid_argument`, saying why, for any other.
+    static WebSocketAddress Read(std::string_view url);
 
     bool secure = false;
     std::string host;

@@ -72,5 +72,19 @@ TEST(WebSocketAddressTest, ReadsAddressesAndRefusesWhatCouldBreakTheRequest) {
     }
 }
 
+TEST(WebSocketAddressTest, APlainConnectionIsOnlyForThisMachine) {
+    for (const char* url : {"ws://localhost:80", "http://127.0.0.1:8080/socket.io/", "ws://127.254.0.9",
+                            "wss://a.example", "https://10.0.0.1"}) {
+        EXPECT_NO_THROW(WebSocketAddress::Read(url)) << url;
+    }
+    for (const char* url : {"ws://a.example", "http://10.0.0.1:80", "ws://127.0.0.1.example", "ws://localhost.example",
+                            "http://128.0.0.1", "ws://127.0.0.256", "ws://127.1"}) {
+        EXPECT_THAT([&] { WebSocketAddress::Read(url); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("access token in the clear")))
+            << url;
+    }
+    EXPECT_THROW(WebSocketAddress::Read("ftp://a"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace engine
