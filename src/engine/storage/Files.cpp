@@ -65,12 +65,22 @@ void WriteAtomically(const fs::path& path, std::string_view content, Readers rea
     FlushFolder(folder);
 }
 
+namespace {
+
+struct Warning {
+    bool given = false;
+};
+
+}  // namespace
+
 void WarnNotSaving(std::string_view reason) {
-    struct Warning {
-        bool given = false;
-    };
     if (std::exchange(Global<Warning>().given, true)) return;
     Log::Warning("Progress cannot be saved in {}: {}", App::Current().dataDir.string(), reason);
+}
+
+void NoteSavingAgain() {
+    if (!std::exchange(Global<Warning>().given, false)) return;
+    Log::Warning("Progress is saved in {} again", App::Current().dataDir.string());
 }
 
 }  // namespace engine::Files

@@ -16,7 +16,9 @@ enum class Readers { Anyone, OwnerOnly };
 /// content or all of the new. Throws `std::system_error` on failure.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Readers readers = Readers::Anyone);
 
-/// Warns that progress cannot be kept, once in a run however many stores find that out.
+/// Warns that progress cannot be kept, once however many stores find that out, until `NoteSavingAgain`.
 void WarnNotSaving(std::string_view reason);
+/// After a warning that progress cannot be kept, says that it is kept again.
+void NoteSavingAgain();
 
 }  // namespace engine::Files

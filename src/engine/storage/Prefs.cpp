@@ -1,7 +1,11 @@
 #include "engine/storage/Prefs.h"
 
+#include <optional>
+#include <set>
+
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PrefsDatabase.h"
 
@@ -21,57 +25,129 @@ fs::path SetAside(const fs::path& path) {
     return numbered(number);
 }
 
+/// Values live in memory and go to the database as soon as it can take them. A change that it cannot take stays
+/// pending and goes with the next write, pause, scene change or quit; a database that cannot be opened for writing is
+/// still read, and opening it is tried again at the next pause, scene change or quit.
 class Store final : public Object {
 public:
-    Store() {
+    Store() : _path(App::Current().dataDir / "prefs.db") {
+        Open();
         App& app = App::Current();
-        try {
-            fs::create_directories(app.dataDir);
-            OpenOrReplace(app.dataDir / "prefs.db");
-        } catch (const std::runtime_error& error) {
-            Files::WarnNotSaving(error.what());
-        }
-        app.eventPause.Add(this, [](bool paused) {
+        app.eventPause.Add(this, [this](bool paused) {
             if (paused) Save();
         });
+        app.eventQuit.Add(this, [this] { Save(); });
+        Scenes::EventActiveChanged().Add(this, [this](const SceneInfo&, const SceneInfo&) { Catch(); });
     }
 
-    /// Carries a change over to the disk; false when it stays in memory only.
-    template <class Change>
-    bool Persist(Change change) {
-        if (!_database) return false;
+    void Set(std::string_view key, Value value) {
+        const auto found = values.find(key);
+        if (found != values.end() && found->second == value && !_pending.contains(key)) return;
+        values[std::string(key)] = std::move(value);
+        _pending.emplace(key);
+        WritePending();
+    }
+
+    void Delete(std::string_view key) {
+        values.erase(std::string(key));
+        _pending.emplace(key);
+        WritePending();
+    }
+
+    void DeleteAll() {
+        values.clear();
+        _pending.clear();
+        _clearPending = true;
+        WritePending();
+    }
+
+    void Save() {
+        Catch();
+        if (!_database || !_pending.empty() || _clearPending) return;
         try {
-            change(*_database);
-            return true;
+            _database->Flush();
         } catch (const PrefsDatabase::Error& error) {
-            Files::WarnNotSaving(error.what());
-            return false;
+            Failed(error.what());
         }
     }
 
     Values values;
-    /// No write has failed, so setting a value that is held already needs no write.
-    bool inStep = true;
 
 private:
-    void OpenOrReplace(const fs::path& path) {
+    void Failed(std::string_view reason) {
+        _failing = true;
+        Files::WarnNotSaving(reason);
+    }
+
+    /// Opens the database again when need be, then writes what is pending.
+    void Catch() {
+        if (!_database) Open();
+        WritePending();
+    }
+
+    void WritePending() {
+        if (!_database || (_pending.empty() && !_clearPending)) return;
         try {
-            Open(path);
+            _database->Write(values, _pending, _clearPending);
+            _pending.clear();
+            _clearPending = false;
+            if (std::exchange(_failing, false)) Files::NoteSavingAgain();
         } catch (const PrefsDatabase::Error& error) {
-            if (!error.isDamage) throw;
-            const fs::path aside = SetAside(path);
-            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
-            Open(path);
+            Failed(error.what());
         }
     }
 
-    void Open(const fs::path& path) {
-        PrefsDatabase database(path);
-        values = database.ReadAll();
-        _database = std::move(database);
+    void Open() {
+        try {
+            fs::create_directories(_path.parent_path());
+            Take(OpenOrReplace());
+            WritePending();
+            return;
+        } catch (const std::runtime_error& error) {
+            Failed(error.what());
+        }
+        std::error_code absent;
+        if (std::exchange(_read, true) || !fs::exists(_path, absent)) return;
+        try {
+            Merge(PrefsDatabase(_path, PrefsDatabase::Access::Read).ReadAll());
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The saved preferences cannot be read: {}", error.what());
+        }
     }
 
+    PrefsDatabase OpenOrReplace() {
+        try {
+            return {_path, PrefsDatabase::Access::Write};
+        } catch (const PrefsDatabase::Error& error) {
+            if (!error.isDamage) throw;
+            const fs::path aside = SetAside(_path);
+            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
+            return {_path, PrefsDatabase::Access::Write};
+        }
+    }
+
+    void Take(PrefsDatabase database) {
+        Values stored = database.ReadAll();
+        _database = std::move(database);
+        _read = true;
+        // What this run has cleared is no longer there, whatever the disk says.
+        if (!_clearPending) Merge(std::move(stored));
+    }
+
+    /// Takes the stored values of the keys that this run has not changed.
+    void Merge(Values stored) {
+        for (auto& [key, value] : stored) {
+            if (!_pending.contains(key)) values.insert_or_assign(key, std::move(value));
+        }
+    }
+
+    const fs::path _path;
     std::optional<PrefsDatabase> _database;
+    std::set<std::string, std::less<>> _pending;
+    bool _clearPending = false;
+    bool _failing = false;
+    /// The stored values have been read, at the start or on the first opening since.
+    bool _read = false;
 };
 
 template <class T>
@@ -83,11 +159,7 @@ T Get(std::string_view key, const T& fallback) {
 }
 
 void Set(std::string_view key, Value value) {
-    Store& store = Global<Store>();
-    const auto found = store.values.find(key);
-    if (store.inStep && found != store.values.end() && found->second == value) return;
-    store.inStep &= store.Persist([&](PrefsDatabase& database) { database.Put(key, value); });
-    store.values[std::string(key)] = std::move(value);
+    Global<Store>().Set(key, std::move(value));
 }
 
 }  // namespace
@@ -117,13 +189,11 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void DeleteKey(std::string_view key) {
-    Global<Store>().Persist([&](PrefsDatabase& database) { database.Delete(key); });
-    Global<Store>().values.erase(std::string(key));
+    Global<Store>().Delete(key);
 }
 
 void DeleteAll() {
-    Global<Store>().Persist([](PrefsDatabase& database) { database.DeleteAll(); });
-    Global<Store>().values.clear();
+    Global<Store>().DeleteAll();
 }
 
 const Values& All() {
@@ -131,7 +201,7 @@ const Values& All() {
 }
 
 void Save() {
-    Global<Store>().Persist([](PrefsDatabase& database) { database.Flush(); });
+    Global<Store>().Save();
 }
 
 }  // namespace engine::Prefs

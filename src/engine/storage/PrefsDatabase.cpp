@@ -1,5 +1,8 @@
 #include "engine/storage/PrefsDatabase.h"
 
+#include <vector>
+
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace engine {
@@ -56,45 +59,95 @@ private:
     int _bound = 0;
 };
 
+/// A file name as SQLite reads it in a URI.
+std::string UriOf(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", static_cast<unsigned char>(c))
+                                                : std::string(1, c);
+    }
+    return uri;
+}
+
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) : _connection(nullptr, sqlite3_close) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access) : _connection(nullptr, sqlite3_close) {
+    if (access == Access::Write) {
+        Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID"}) {
+            Statement(*_connection, sql).Step();
+        }
+        _hasTable = true;
+        return;
+    }
+    try {
+        Open(path.string(), SQLITE_OPEN_READONLY);
+    } catch (const Error& error) {
+        // Where not even the shared-memory file can be made, the main file alone is read.
+        if (error.isDamage) throw;
+        Open(UriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+void PrefsDatabase::Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     _connection.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
-    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID"}) {
-        Statement(*_connection, sql).Step();
-    }
+
     Statement check(*_connection, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
+    // Nothing but the game's one table, or nothing at all.
+    std::vector<std::string> objects;
+    for (Statement rows(*_connection, "SELECT type || ' ' || name FROM sqlite_master"); rows.Step();) {
+        objects.push_back(rows.Text(0));
+    }
+    std::vector<std::string> columns;
+    for (Statement rows(*_connection, "SELECT name FROM pragma_table_info('prefs')"); rows.Step();) {
+        columns.push_back(rows.Text(0));
+    }
+    _hasTable = !objects.empty();
+    const bool ours =
+        objects == std::vector<std::string>{"table prefs"} && columns == std::vector<std::string>{"key", "value"};
+    if (_hasTable && !ours) throw Error("it holds something other than the game's preferences", true);
 }
 
 Prefs::Values PrefsDatabase::ReadAll() {
     Prefs::Values values;
+    if (!_hasTable) return values;
     for (Statement rows(*_connection, "SELECT key, value FROM prefs"); rows.Step();) {
         values.emplace(rows.Text(0), rows.Value(1));
     }
     return values;
 }
 
-void PrefsDatabase::Put(std::string_view key, const Prefs::Value& value) {
-    Statement put(*_connection, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
-    put.Bind(key);
-    std::visit([&](const auto& held) { put.Bind(held); }, value);
-    put.Step();
-}
-
-void PrefsDatabase::Delete(std::string_view key) {
-    Statement remove(*_connection, "DELETE FROM prefs WHERE key = ?");
-    remove.Bind(key);
-    remove.Step();
-}
-
-void PrefsDatabase::DeleteAll() {
-    Statement(*_connection, "DELETE FROM prefs").Step();
+void PrefsDatabase::Write(const Prefs::Values& values, const std::set<std::string, std::less<>>& keys,
+                          bool clearFirst) {
+    Statement(*_connection, "BEGIN IMMEDIATE").Step();
+    try {
+        if (clearFirst) Statement(*_connection, "DELETE FROM prefs").Step();
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            if (found == values.end()) {
+                Statement remove(*_connection, "DELETE FROM prefs WHERE key = ?");
+                remove.Bind(key);
+                remove.Step();
+                continue;
+            }
+            Statement put(*_connection, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+            put.Bind(key);
+            std::visit([&](const auto& held) { put.Bind(held); }, found->second);
+            put.Step();
+        }
+        Statement(*_connection, "COMMIT").Step();
+    } catch (const Error&) {
+        // A failed COMMIT may have rolled back by itself already.
+        if (sqlite3_get_autocommit(_connection.get()) == 0)
+            sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void PrefsDatabase::Flush() {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "engine/storage/Prefs.h"
 
@@ -19,18 +21,27 @@ public:
         bool isDamage;
     };
 
-    /// Creates the file if need be, and checks it.
-    explicit PrefsDatabase(const std::filesystem::path& path);
+    enum class Access {
+        Write,  ///< creates the file if need be
+        Read    ///< changes nothing, even where the disk cannot be written at all
+    };
+
+    /// Checks the file before anything is written to it: a damaged one, or one that holds anything but the game's
+    /// table, is left as it is and throws an `Error` that is damage.
+    PrefsDatabase(const std::filesystem::path& path, Access access);
 
     Prefs::Values ReadAll();
-    void Put(std::string_view key, const Prefs::Value& value);
-    void Delete(std::string_view key);
-    void DeleteAll();
+    /// Makes each of the keys hold what `values` holds for it, or be absent where it holds nothing, after clearing
+    /// everything when `clearFirst`. All of it or nothing.
+    void Write(const Prefs::Values& values, const std::set<std::string, std::less<>>& keys, bool clearFirst);
     /// Moves the write-ahead log into the main file and waits for the disk.
     void Flush();
 
 private:
+    void Open(const std::string& name, int flags);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    bool _hasTable = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsDatabase.h"
+#include "support/FullDisk.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -50,6 +53,73 @@ TEST_F(PrefsTest, ADamagedDatabaseIsSetAsideWithOneWarning) {
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged")));
         EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", database.string(), ++casualties)) == damaged);
         Quit();
+    }
+}
+
+/// What the store holds on the disk now, as a second reader sees it.
+Prefs::Values OnDisk(const std::filesystem::path& database) {
+    return PrefsDatabase(database, PrefsDatabase::Access::Read).ReadAll();
+}
+
+TEST_F(PrefsTest, WhatAFullDiskHeldBackIsWrittenAtTheNextChance) {
+    Scenes::Register("Next", [] {});
+    const std::pair<const char*, std::function<void()>> chances[] = {
+        {"the next write", [] { Prefs::SetInt("later", 1); }},
+        {"a pause", [&] { app->NotifyPause(true); }},
+        {"a scene change",
+         [&] {
+             Scenes::Load("Next");
+             Frames();
+         }},
+    };
+    int checkpoint = 6;
+    for (const auto& [chance, take] : chances) {
+        Prefs::SetInt("checkpoint", checkpoint);
+        const std::string skin = fmt::format("skin {}", checkpoint);
+        {
+            const support::FullDisk full;
+            Prefs::SetInt("checkpoint", ++checkpoint);
+            Prefs::SetString(skin, std::string(100'000, 'u'));
+            app->NotifyPause(true);
+        }
+        EXPECT_EQ(OnDisk(database).at("checkpoint"), Prefs::Value(checkpoint - 1)) << chance;
+        take();
+        const Prefs::Values stored = OnDisk(database);
+        EXPECT_EQ(stored.at("checkpoint"), Prefs::Value(checkpoint)) << chance;
+        EXPECT_TRUE(stored.contains(skin)) << chance;
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved in"))) << chance;
+    }
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedForWritingIsReadAndOpenedLater) {
+    Prefs::SetInt("checkpoint", 13);
+    Prefs::SetString("skin", "frog");
+    Quit();
+    {
+        const support::FullDisk full;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("checkpoint"), 13);
+        Prefs::SetInt("checkpoint", 14);
+        app->NotifyPause(true);
+    }
+    EXPECT_EQ(OnDisk(database).at("checkpoint"), Prefs::Value(13));
+    app->NotifyPause(true);
+    EXPECT_THAT(OnDisk(database), (Prefs::Values{{"checkpoint", 14}, {"skin", "frog"}}));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved in")));
+}
+
+TEST_F(PrefsTest, AForeignStoreIsSetAsideUntouched) {
+    for (const char* fixture : {"foreign.db", "other-schema.db"}) {
+        const std::string foreign = Files::Read(std::filesystem::path("tests/engine/storage/stores") / fixture).value();
+        Quit();
+        std::filesystem::remove_all(dataFolder.path);
+        Files::WriteAtomically(database, foreign);
+        Restart();
+        EXPECT_THAT(Prefs::All(), IsEmpty()) << fixture;
+        Prefs::SetInt("fresh", 1);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged"))) << fixture;
+        EXPECT_TRUE(Files::Read(database.string() + ".damaged-1") == foreign) << fixture;
+        EXPECT_FALSE(std::filesystem::exists(database.string() + ".damaged-1-wal")) << fixture;
     }
 }
 
