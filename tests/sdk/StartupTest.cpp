@@ -6,6 +6,8 @@
 #include "ZorvikSdk/AppUtils.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "support/FullDisk.h"
 
 namespace sdk_test {
 namespace {
@@ -23,6 +25,18 @@ TEST_F(StartupTest, TheFirstOpenIsKeptAndSessionsAreCounted) {
     EXPECT_EQ(ZorvikSdk::State().timeFirstOpen, 1'800'000'000);
     EXPECT_EQ(ZorvikSdk::State().session, 2);
     EXPECT_THAT(Records("attribution.jsonl"), ElementsAre(HasSubstr("install"), HasSubstr("session")));
+}
+
+TEST_F(StartupTest, AFirstStartOnAFullDiskIsRecordedAsAnInstallOnlyOnce) {
+    {
+        const support::FullDisk full;
+        Start();
+    }
+    AttributionService::Current().TrackEvent({.token = "later"});
+    Restart();
+    Start();
+    EXPECT_THAT(Records("attribution.jsonl"), ElementsAre(HasSubstr("later"), HasSubstr("session")));
+    EXPECT_THAT(app.TakeWarnings(), Contains(HasSubstr("cannot be saved")));
 }
 
 TEST_F(StartupTest, BeforeTheStartEveryRequestIsRefusedAtOnceAndLeavesNoTrace) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/ForeignJson.h"
+#include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -38,8 +39,19 @@ void AttributionService::Start(std::string_view appToken, Environment environmen
     Record({{"kind", firstStart ? "install" : "session"},
             {"appToken", appToken},
             {"environment", environment == Environment::Production ? "production" : "sandbox"}});
-    if (firstStart)
-        std::ofstream(IdFile()) << fmt::format("{:016x}{:016x}\n", Random::SecureSeed(), Random::SecureSeed());
+    if (!firstStart) return;
+    _unsavedId = fmt::format("{:016x}{:016x}", Random::SecureSeed(), Random::SecureSeed());
+    SaveId();
+}
+
+void AttributionService::SaveId() {
+    try {
+        // In one step, so that a write cut short cannot leave an empty file that reads as another first start.
+        Files::WriteAtomically(IdFile(), _unsavedId + "\n");
+        _unsavedId.clear();
+    } catch (const std::system_error& error) {
+        Files::WarnNotSaving(error.what());
+    }
 }
 
 void AttributionService::TrackEvent(const TrackedEvent& event) {
@@ -59,11 +71,12 @@ void AttributionService::TrackAdRevenue(const AdRevenue& adRevenue) {
 }
 
 void AttributionService::GetAttributionId(Callback<const std::string&> done) const {
-    AfterRealTime(done.GetOwner(), 0, [done] { done(StoredId()); });
+    AfterRealTime(done.GetOwner(), 0, [done, unsaved = _unsavedId] { done(unsaved.empty() ? StoredId() : unsaved); });
 }
 
 void AttributionService::Record(Json record) {
     if (!_started) return;
+    if (!_unsavedId.empty()) SaveId();
     if (_logLevel == LogLevel::Verbose) Log::Info("Attribution: {}", ForeignJson::Write(record));
     _journal.Append(std::move(record));
 }

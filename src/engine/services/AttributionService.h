@@ -47,10 +47,13 @@ public:
 
 private:
     void Record(nlohmann::ordered_json record);
+    void SaveId();
 
     Journal _journal{kFileName};
     LogLevel _logLevel = LogLevel::Suppress;
     bool _started = false;
+    /// The install's id while the disk has not taken it: each record tries again.
+    std::string _unsavedId;
 };
 
 }  // namespace engine
