@@ -20,4 +20,14 @@ void Boot(std::string_view firstScene) {
     Scenes::Load(firstScene.empty() ? Scenes::Names().front() : firstScene);
 }
 
+Files::FolderLock HoldDataFolder(const AppSettings& settings) {
+    const std::filesystem::path folder = App::DataDirOf(settings);
+    try {
+        return Files::FolderLock(folder);
+    } catch (const Files::FolderLock::Taken&) {
+        throw AlreadyRunning("Fablerun is already running with the data folder " + folder.string() +
+                             "; close it first, or give this copy a folder of its own with --data-dir");
+    }
+}
+
 }  // namespace app

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
+
+#include "engine/core/App.h"
+#include "engine/storage/Files.h"
 
 namespace app {
 
 /// Turns the running, empty app into the game and asks for its first scene: the splash, unless one is named. Throws
 /// with a line for the user when the assets are missing or there is no such scene.
 void Boot(std::string_view firstScene = {});
+
+struct AlreadyRunning : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Keeps the data folder of an app with these settings for this copy of the game, before anything in it is read.
+/// Throws `AlreadyRunning`, with a line for the user, when another copy has it.
+engine::Files::FolderLock HoldDataFolder(const engine::AppSettings& settings);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/Boot.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using namespace engine;
 
 void Play(const app::Options& options) {
-    // Declared first so that it goes last: the window's context must outlast whatever draws into it.
+    // Nothing may touch the data folder before it is held, nor after it is let go.
+    const Files::FolderLock dataFolder = app::HoldDataFolder(options.settings);
+    // Declared before the rest so that it goes after it: the window's context must outlast whatever draws into it.
     std::optional<Window> window;
     SystemClock clock;
     App game(options.settings, clock);
@@ -45,6 +48,10 @@ int main(int argc, char** argv) try {
     if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
     Play(options);
     return 0;
+} catch (const app::AlreadyRunning& error) {
+    std::fprintf(stderr, "fablerun: %s\n", error.what());
+    ShowErrorBox("Fablerun", error.what());
+    return 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "fablerun: %s\n", error.what());
     return 1;

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -73,6 +74,44 @@ TEST(Drive, ReportsTheLineOfABadCommandAndPrintsTheState) {
         EXPECT_EQ(driver.Wait(), status) << script;
         EXPECT_THAT(driver.output, HasSubstr(message));
     }
+}
+
+/// Every file in the folder and its content.
+std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path()].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
+TEST(Drive, ASecondCopyOnADataFolderTouchesNothingAndTheFolderIsFreeOnceTheFirstIsKilled) {
+    const engine::TemporaryFolder folder;
+    const std::filesystem::path data = folder.path / "data";
+    std::ofstream(folder.path / "hold") << "wait 1\nstate\nwait 100000";
+    std::ofstream(folder.path / "look") << "state";
+    Process first({Program("fablerun-drive"), "--data-dir", data, folder.path / "hold"});
+    while (!first.ReadLine().starts_with('{')) {
+    }
+    first.Signal(SIGSTOP);
+    const auto before = Contents(data);
+    ASSERT_THAT(before, testing::Contains(testing::Key(data / "prefs.db")));
+
+    Process driver({Program("fablerun-drive"), "--data-dir", data, folder.path / "look"});
+    EXPECT_EQ(driver.Wait(), 2);
+    Process game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", Program("fablerun"), "--data-dir", data});
+    EXPECT_EQ(game.Wait(), 1);
+    for (const std::string& output : {driver.output, game.output}) {
+        EXPECT_THAT(output, HasSubstr("Fablerun is already running with the data folder " + data.string()));
+    }
+    EXPECT_EQ(Contents(data), before);
+
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait(), 128 + SIGKILL);
+    Process after({Program("fablerun-drive"), "--data-dir", data, folder.path / "look"});
+    EXPECT_EQ(after.Wait(), 0) << after.output;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ T Percentile(std::vector<T> samples, double share) {
 Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSettings)), _mashRandom(settings.seed) {
     AppSettings& game = settings.game.settings;
     if (game.dataDir.empty()) game.dataDir = _ownDataFolder.path;
+    _dataFolder.emplace(app::HoldDataFolder(game));
     game.seed = settings.seed;
     Restart();
 }

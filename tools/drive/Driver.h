@@ -10,6 +10,7 @@
 #include "drive/Usher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ private:
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
 
     TemporaryFolder _ownDataFolder;
+    std::optional<Files::FolderLock> _dataFolder;
     std::optional<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::optional<App> _app;

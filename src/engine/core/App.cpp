@@ -35,7 +35,7 @@ fs::path DefaultAssetsDir() {
 
 App::App(const AppSettings& settings, Clock& clock)
     : clock(clock),
-      dataDir(settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir),
+      dataDir(DataDirOf(settings)),
       assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : settings.assetsDir),
       _lastFrameAt(clock.Monotonic()) {
     if (running != nullptr) throw std::logic_error("an app is already running");
@@ -61,6 +61,10 @@ App& App::Current() {
 
 GlobalStore& GlobalStore::Current() {
     return App::Current()._globals;
+}
+
+fs::path App::DataDirOf(const AppSettings& settings) {
+    return settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
 }
 
 std::string_view App::Version() {

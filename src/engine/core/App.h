@@ -47,6 +47,8 @@ public:
     /// Throws when no app is running.
     static App& Current();
     static std::string_view Version();
+    /// The data folder of an app with these settings.
+    static std::filesystem::path DataDirOf(const AppSettings& settings);
     static constexpr std::string_view kIdentifier = "com.zorvik.fablerun";
 
     /// Simulates one frame, as long as the clock has moved since the last. Draws nothing.

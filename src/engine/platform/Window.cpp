@@ -181,4 +181,8 @@ bool Window::IsMinimized() const {
     return _native->minimized;
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

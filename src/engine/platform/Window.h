@@ -39,4 +39,7 @@ private:
     std::unique_ptr<Native> _native;
 };
 
+/// Shows a message in a box of its own and waits until the user has read it; where there is no display, nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace engine

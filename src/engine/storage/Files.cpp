@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,5 +83,26 @@ void NoteSavingAgain() {
     if (!std::exchange(Global<Warning>().given, false)) return;
     Log::Warning("Progress is saved in {} again", App::Current().dataDir.string());
 }
+
+FolderLock::Taken::Taken(const fs::path& folder)
+    : std::runtime_error(folder.string() + " is held by another process") {}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // A lock on the folder itself, so that there is no file to make, and none to be left behind.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(_descriptor);
+    _descriptor = -1;
+    if (error == EWOULDBLOCK) throw Taken(folder);
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
 }  // namespace engine::Files

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,26 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
 void WarnNotSaving(std::string_view reason);
 /// After a warning that progress cannot be kept, says that it is kept again.
 void NoteSavingAgain();
+
+/// Keeps a folder for this process alone while it lasts: another lock on it, in this process or any other, is
+/// refused. The system lets go of it when the process ends, however it ends.
+class FolderLock {
+public:
+    struct Taken : std::runtime_error {
+        explicit Taken(const std::filesystem::path& folder);
+    };
+
+    /// Makes the folder if need be. Throws `Taken` when it is held already. A folder that can be neither made nor
+    /// opened is not held, since nothing can be written there either.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
 
 }  // namespace engine::Files
