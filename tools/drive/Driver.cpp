@@ -198,8 +198,14 @@ std::string Driver::State() const {
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
+    // The keys are unique already, so they are added without the ordered object's search of what it holds, which
+    // would make the whole quadratic.
     Json prefs = Json::object();
-    for (const auto& [key, value] : Prefs::All()) prefs[key] = std::visit([](const auto& v) { return Json(v); }, value);
+    auto& entries = static_cast<Json::object_t::Container&>(prefs.get_ref<Json::object_t&>());
+    entries.reserve(Prefs::All().size());
+    for (const auto& [key, value] : Prefs::All()) {
+        entries.emplace_back(key, std::visit([](const auto& v) { return Json(v); }, value));
+    }
 
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},
