@@ -8,7 +8,9 @@
 /// The preference store: small values by key that outlast the run. Reads come from memory; a write is in the data
 /// folder when it returns and survives the process being killed.
 ///
-/// A damaged store is set aside and begun afresh. Where nothing can be written, values last for the run.
+/// A damaged or foreign store is set aside untouched and begun afresh. A write that the disk cannot take is kept for
+/// the run and made at the next chance: the next write, a pause, a scene change or the quit. A store that cannot be
+/// written is still read.
 namespace engine::Prefs {
 
 using Value = std::variant<int, float, std::string>;
