@@ -79,7 +79,7 @@ Button& AddAdvertButton(SceneObject& parent, std::string name, const Place& plac
     Button& button = AddButton(parent, std::move(name), place,
                                {.color = kGrass, .icon = Icon::Video, .caption = std::move(caption)});
     // On the corner, as a sticker, so that the caption keeps the whole face.
-    trimmings::AddAdTag(button.object, At(kTopRight, {6, 10}, kTagSize));
+    trimmings::AddAdTag(button.object, At(kTopRight, {6, 4}, kTagSize));
     return button;
 }
 
