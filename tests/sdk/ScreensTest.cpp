@@ -115,6 +115,7 @@ TEST_F(ScreensTest, TheBannerTakesNoTouchesAndNeverAdvertisesTheGameBeingPlayed)
     Resources::Register<content::HouseAdverts>(content::kHouseAdverts, [] {
         return content::HouseAdverts{{"Home", "This"}, {"A", "One"}, {"B", "Two"}};
     });
+    Scenes::Register("B", [] {});
     ReachHome();
     ZorvikAdsSdk::ShowBanner();
     app.Run(1);
@@ -122,6 +123,10 @@ TEST_F(ScreensTest, TheBannerTakesNoTouchesAndNeverAdvertisesTheGameBeingPlayed)
         EXPECT_TRUE(Shows(text)) << text;
         app.Run(AdPanel::kRefreshInterval);
     }
+    ASSERT_TRUE(Shows("Try Two!"));
+    Scenes::Load("B");
+    app.Run(0.1);
+    EXPECT_TRUE(Shows("Try This!")) << "the banner stays up from one scene to the next";
     EXPECT_FALSE(ui::HitTest({640, 25}));
     ZorvikAdsSdk::HideBanner();
     EXPECT_THAT(ui::VisibleTexts(), IsEmpty());

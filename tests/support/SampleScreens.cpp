@@ -33,7 +33,7 @@ SceneObject& AddSamplePopup() {
     const Gauge ring = AddCountdownRing(panel, "countdown", At(kCenter, {0, 34}, {148, 148}));
     ring.fill.fillAmount = 0.7f;
     ring.label.text = "7";
-    AddButton(panel, "btnFree", At(kBottom, {0, 78}, {280, 86}), {kGrass, Icon::Video, "Free"});
+    AddButton(panel, "btnFree", At(kBottom, {0, 78}, {280, 86}), {kGrass, Icon::Video, "Go back"});
     AddTextButton(panel, "btnNo", At(kBottom, {0, 12}, {240, 64}), "No thanks");
     return root;
 }

@@ -29,8 +29,8 @@ Game::PopupGoBack& AddGoBackPopup(const Hud& hud) {
     popup.countdownText = ring.label;
     ring.label.object.Add<CountdownTick>();
     AddText(panel, "txtAsk", At(kTop, {0, -224}, {460, 76}), "Watch an advert and go back to your highest checkpoint?");
-    popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 88}, {280, 84}));
-    popup.btnNoThanks = AddTextButton(panel, "btnNoThanks", At(kBottom, {0, 22}, {400, 64}), "No, climb up again");
+    popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 88}, {280, 84}), "Go back");
+    popup.btnNoThanks = AddTextButton(panel, "btnNoThanks", At(kBottom, {0, 22}, {400, 64}), "No, back to the start");
     hud.gui._popupGoBack = popup.object;
     return popup;
 }

@@ -5,6 +5,7 @@
 #include "Scripts/Logic/UI/Popup/PopupUnPack.h"
 #include "Scripts/Logic/UI/SettingsToggle.h"
 #include "content/screens/Flourish.h"
+#include "content/sdk/Trimmings.h"
 #include "content/sounds/Sounds.h"
 #include "framework/audio/AudioManager.h"
 
@@ -74,8 +75,12 @@ void FramePopup(Game::BasePopup& popup, const PopupStyle& style) {
 }
 
 Button& AddAdvertButton(SceneObject& parent, std::string name, const Place& place, std::string caption) {
-    return AddButton(parent, std::move(name), place,
-                     {.color = kGrass, .icon = Icon::Video, .caption = std::move(caption)});
+    constexpr Vec2 kTagSize{44, 26};
+    Button& button = AddButton(parent, std::move(name), place,
+                               {.color = kGrass, .icon = Icon::Video, .caption = std::move(caption)});
+    // On the corner, as a sticker, so that the caption keeps the whole face.
+    trimmings::AddAdTag(button.object, At(kTopRight, {6, 4}, kTagSize));
+    return button;
 }
 
 Image& AddSunburst(SceneObject& parent, const Place& place, Color color) {

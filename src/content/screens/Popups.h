@@ -36,8 +36,9 @@ T& AddPopup(SceneObject& parent, std::string name, const PopupStyle& style) {
     return popup;
 }
 
-/// The green button of an offer that costs an advert.
-Button& AddAdvertButton(SceneObject& parent, std::string name, const ui::Place& place, std::string caption = "Free");
+/// The green button of an offer that costs an advert. It bears the advert mark, and its caption says what the player
+/// gets: never "Free", since the price is the advert.
+Button& AddAdvertButton(SceneObject& parent, std::string name, const ui::Place& place, std::string caption);
 /// A slowly turning sunburst, to stand behind a prize.
 Image& AddSunburst(SceneObject& parent, const ui::Place& place, Color color = palette::kYellow);
 

@@ -62,7 +62,7 @@ Game::PopupSkinItem& AddSkinItemPopup(SceneObject& parent) {
     SceneObject& panel = popup.content->object;
     popup.imgMain = AddShowcase(panel, "imgMain", {0, 62}, 1);
     popup.skinName = AddText(panel, "skinName", At(kBottom, {0, 130}, {420, 50}), "", 38);
-    popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 36}, {280, 84}));
+    popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 36}, {280, 84}), "Get it");
     return popup;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/services/Advert.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/GuiSafeArea.h"
@@ -35,11 +36,8 @@ void AddArtwork(SceneObject& parent, const Place& place, const HouseAdvert& game
     }
 }
 
-/// The mark that tells an advert from the game.
 void AddAdTag(SceneObject& parent, Vec2 anchor, Vec2 offset, float height) {
-    const Art pill{Art::Shape::Flat, palette::kInk.WithAlpha(0.75f), Art::kRound};
-    SceneObject& tag = AddImage(parent, "tag", At(anchor, offset, {1.7f * height, height}), pill).object;
-    AddText(tag, "txtTag", Stretch(), "Ad", 0.6f * height).color = kWhite;
+    trimmings::AddAdTag(parent, At(anchor, offset, {1.7f * height, height}));
 }
 
 /// Shows what can be done with a full-screen advert, and how long it has to go.
@@ -95,16 +93,25 @@ private:
 
     void OnCreate() override {
         _panel = object.Get<AdPanel>();
-        _panel->eventImpression.Add(this, [this] {
-            if (_face) _face->Destroy();
-            _face = AddGroup(*frame, "face");
-            fill(*_face, NextHouseAdvert());
+        _panel->eventImpression.Add(this, [this] { ShowNext(); });
+        // The panel outlives scenes, so a game offered elsewhere may be the one that has just been opened.
+        Scenes::EventActiveChanged().Add(this, [this](const SceneInfo&, const SceneInfo& now) {
+            if (_face && _shownScene == now.name) ShowNext();
         });
     }
     void OnLateUpdate() override { SetPlace(*frame, At(AnchorOf(_panel->position), {0, 0}, size)); }
 
+    void ShowNext() {
+        if (_face) _face->Destroy();
+        _face = AddGroup(*frame, "face");
+        const HouseAdvert game = NextHouseAdvert();
+        _shownScene = game.sceneName;
+        fill(*_face, game);
+    }
+
     Ref<AdPanel> _panel;
     Ref<SceneObject> _face;
+    std::string _shownScene;
 };
 
 void FillPanel(SceneObject& root, Vec2 size, void (*fill)(SceneObject&, const HouseAdvert&)) {

@@ -2,6 +2,12 @@
 
 namespace content::trimmings {
 
+void AddAdTag(SceneObject& parent, const ui::Place& place) {
+    const Art pill{Art::Shape::Flat, palette::kInk.WithAlpha(0.75f), Art::kRound};
+    SceneObject& tag = ui::AddImage(parent, "tag", place, pill).object;
+    ui::AddText(tag, "txtTag", ui::Stretch(), "Ad", 0.6f * place.size.y).color = kWhite;
+}
+
 void AddSunburst(SceneObject& parent, Color color, Vec2 centre) {
     constexpr float kSecondsPerTurn = 40;
     ui::AddImage(parent, "backdrop", ui::Stretch(), {Art::Shape::Plain, color}).raycastTarget = true;

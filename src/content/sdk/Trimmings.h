@@ -6,6 +6,9 @@
 /// What the SDK's screens have in common.
 namespace content::trimmings {
 
+/// The mark that tells an advert, or a button that plays one, from the game: a dark pill that says "Ad".
+void AddAdTag(SceneObject& parent, const ui::Place& place);
+
 /// Canvas orders, all above the game's own screens.
 enum Order { kOrderRating = 800, kOrderBreak = 820, kOrderPanel = 840, kOrderNoInternet = 860, kOrderAdvert = 900 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+class View;
 
 /// The root of a tree of interface elements. Children are drawn over their parents and later siblings over earlier
 /// ones. A canvas within another is a root of its own.
@@ -28,6 +32,8 @@ public:
     float visibleDistance = 45;
     /// It also fades out as the camera comes this close, before it would cover the action.
     float nearestDistance = 4.5f;
+    /// For a world canvas: how many metres above its place it is drawn, asked with the view of each picture.
+    std::function<float(const View&)> rise;
 
 private:
     void OnEnable() override;

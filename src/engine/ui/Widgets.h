@@ -20,7 +20,7 @@
 ///     const ui::Popup popup = ui::AddPopup(root, "Oh no!", {520, 430});
 ///     ui::AddText(popup.content, "txtAsk", ui::At(ui::kTop, {0, -60}, {460, 44}), "Try again?");
 ///     Button& free = ui::AddButton(popup.content, "btnFree", ui::At(ui::kBottom, {0, 40}, {270, 84}),
-///                                  {.color = palette::kGrass, .icon = Icon::Video, .caption = "Free"});
+///                                  {.color = palette::kGrass, .icon = Icon::Video, .caption = "Go back"});
 namespace engine::ui {
 
 inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/TextBlock.h"
 #include "engine/ui/paint/Brush.h"
 
 namespace engine {
@@ -40,18 +41,40 @@ Bounds WorldCanvasRenderer::WorldBounds() const {
     return {transform.Position(), Vec3(_canvas ? Length(_canvas->rect.sizeDelta) / 2 * MetresPerUnit() : 0)};
 }
 
-void WorldCanvasRenderer::Submit(DrawList& list) const {
-    if (!_canvas || !_canvas->IsRunning()) return;
-    const Vec3 offset = transform.Position() - list.view.position;
-    const float depth = Dot(offset, list.view.rotation * kForward);
-    if (depth <= _canvas->nearestDistance * kFadeFrom) return;
-    const float metresPerScreenUnit = 2 * depth * list.view.spread.y / Canvas::kReferenceSize.y;
+std::optional<WorldCanvasRenderer::Placing> WorldCanvasRenderer::PlaceFor(const View& view, Vec3 offset) const {
+    if (!_canvas || !_canvas->IsRunning()) return std::nullopt;
+    const float depth = Dot(offset, view.rotation * kForward);
+    if (depth <= _canvas->nearestDistance * kFadeFrom) return std::nullopt;
+    const float metresPerScreenUnit = 2 * depth * view.spread.y / Canvas::kReferenceSize.y;
     const float natural = MetresPerUnit() / metresPerScreenUnit;
     const float fade = InverseLerp(_canvas->visibleDistance, _canvas->visibleDistance * kFadeFrom, Length(offset)) *
                        InverseLerp(_canvas->nearestDistance * kFadeFrom, _canvas->nearestDistance, depth) *
                        InverseLerp(kVanishing * kFadeFrom, kVanishing, natural);
-    if (fade <= 0 || !list.view.Sees(WorldBounds())) return;
-    const float size = std::clamp(natural, kSmallest, kLargest);
+    if (fade <= 0) return std::nullopt;
+    return Placing{metresPerScreenUnit, std::clamp(natural, kSmallest, kLargest), fade};
+}
+
+std::optional<Rect> WorldCanvasRenderer::ScreenRect(const View& view, Vec3 shift) const {
+    const Vec3 position = transform.Position() + shift;
+    const std::optional<Placing> placing = PlaceFor(view, position - view.position);
+    if (!placing) return std::nullopt;
+    Vec2 extent(0);
+    for (const Ref<Label>& label : _canvas->object.GetAllInChildren<Label>()) {
+        extent = glm::max(extent, TextBlock::Set(label->text, label->format, label->rect.Size()).size);
+    }
+    const Vec4 clip = view.toClip * Vec4(position, 1);
+    const Vec2 screen = Screen::Current().Size();
+    const Vec2 centre = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+    const Vec2 size = extent * placing->size * screen.y / Canvas::kReferenceSize.y;
+    return Rect::Between(centre - size / 2.0f, centre + size / 2.0f);
+}
+
+void WorldCanvasRenderer::Submit(DrawList& list) const {
+    const float rise = _canvas && _canvas->rise ? _canvas->rise(list.view) : 0;
+    const Vec3 offset = transform.Position() + kUp * rise - list.view.position;
+    const std::optional<Placing> placing = PlaceFor(list.view, offset);
+    if (!placing || !list.view.Sees(WorldBounds())) return;
+    const auto [metresPerScreenUnit, size, fade] = *placing;
 
     std::vector<PlacedGraphic> graphics;
     PlaceGraphics(*_canvas, PlacedFor::Picture, graphics);

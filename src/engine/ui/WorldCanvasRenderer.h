@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/View.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -13,8 +16,18 @@ public:
 
     [[nodiscard]] Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+    /// Where its texts stand on the screen, in pixels, when it is seen from `view` and `shift` metres away from
+    /// its place, whatever its canvas's `rise`; none when it would not be drawn there.
+    [[nodiscard]] std::optional<Rect> ScreenRect(const View& view, Vec3 shift = kZero) const;
 
 private:
+    struct Placing {
+        float metresPerScreenUnit;
+        /// Screen units to one of the canvas's.
+        float size;
+        float fade;
+    };
+    [[nodiscard]] std::optional<Placing> PlaceFor(const View& view, Vec3 offset) const;
     [[nodiscard]] float MetresPerUnit() const;
 
     Ref<Canvas> _canvas;

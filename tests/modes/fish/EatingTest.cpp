@@ -61,14 +61,21 @@ TEST_F(Reef, OneCatchGainsOneLevelAndCarriesTheRestOver) {
     EXPECT_FALSE(Me().hasBotChase);
 }
 
-TEST_F(Reef, GrowingStopsAtTheLastLevel) {
+TEST_F(Reef, GrowingStopsAtTheLastLevelWhoseBarIsFullWithNoFishToCome) {
     EnterAlone(23, 100000);
     Feed(20);
     EXPECT_FALSE(Ui().popupLevelUp->isShowing);
     Take(*Ui().popupEvolve);
     EXPECT_EQ(DataFish::currenLevel.Get(), 23);
-    EXPECT_EQ(Ui().iconNextFish->sprite, Manager().fishSprites.back());
     EXPECT_EQ(Ui().progressBar->_image->fillAmount, 1);
+    EXPECT_TRUE(Says("Top level!"));
+    EXPECT_FALSE(Says(std::to_string(Experience()))) << "experience past the bar";
+    EXPECT_TRUE(Says("Top fish"));
+    EXPECT_FALSE(Says("Next"));
+
+    DataFish::currenLevel.Set(22);
+    DataFish::currenExp.Set(30);
+    EXPECT_TRUE(Says("30") && Says("Next") && !Says("Top fish")) << "one below the top";
 }
 
 TEST_F(Reef, AnEatenBotStaysHiddenThroughANewSkinAndComesBackElsewhereAfterTwoSeconds) {

@@ -36,6 +36,26 @@ TEST_F(Reef, EachBoostBeginsWithItsRewardAndEndsOnTime) {
     }
 }
 
+TEST_F(Reef, EachOfferSaysWhatTheAdvertBuys) {
+    EnterAlone(10);
+    const std::pair<const char*, const char*> offers[] = {
+        {"popupDoubleXp", "Double XP"}, {"popupSheild", "Get shield"}, {"popupGiantMode", "Go giant"},
+        {"popupStamina", "Get turbo"},  {"popupEvolve", "Evolve"},     {"popupKeepFish", "Keep it"},
+    };
+    for (const auto& [name, says] : offers) {
+        SCOPED_TRACE(name);
+        BasePopup& popup = *Scenes::FindObject(name)->Get<BasePopup>();
+        UiFish::Open(popup);
+        game.Wait(0.5);
+        const auto button = ui::FindPressable("btnFree");
+        ASSERT_TRUE(button);
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : button->object->GetAllInChildren<Label>()) texts.push_back(label->text);
+        EXPECT_THAT(texts, UnorderedElementsAre(says, "Ad"));
+        popup.object.SetActive(false);
+    }
+}
+
 TEST_F(Reef, EvolvingKeepsTheExperienceAndDoubleExperienceDoublesACatch) {
     EnterAlone(5, 40);
     Take(*Ui().popupEvolve);
@@ -57,21 +77,34 @@ TEST_F(Reef, TheGiantButtonOpensAnOfferWhoseCloseButtonComesLate) {
     EXPECT_FALSE(Scenes::FindFirst<PopupGiantMode>()->isShowing);
 }
 
-TEST_F(Reef, AnItemPointShowsAnOfferWhileThePlayerIsInIt) {
-    EnterAlone(1);
-    auto& points = *Scenes::FindFirst<ItemPonitManager>(Inactive::Include);
-    points.object.SetActive(true);
-    std::set<std::string> offered;
-    for (int visit = 0; visit < 24; ++visit) {
-        Me().ForceTeleport(points.itemActive[0]->transform.Position());
-        game.Wait(0.5);
-        ASSERT_TRUE(ui::FindPressable("btnFree"));
-        offered.insert(Scenes::FindFirst<FishOffer>()->object.name);
-        Me().ForceTeleport(content::fish::kStartPoint);
-        game.Wait(0.05);
-        ASSERT_FALSE(Scenes::FindFirst<FishOffer>());
+struct ItemPoints : Reef {
+    ItemPonitManager& Points() {
+        auto& points = *Scenes::FindFirst<ItemPonitManager>(Inactive::Include);
+        points.object.SetActive(true);
+        return points;
     }
-    EXPECT_THAT(offered, ElementsAre("popupDoubleXp", "popupEvolve", "popupSheild", "popupStamina"));
+    /// The offers that a number of visits to one item point bring up.
+    std::set<std::string> Visit(int visits) {
+        ItemPonitManager& points = Points();
+        std::set<std::string> offered;
+        for (int visit = 0; visit < visits; ++visit) {
+            Me().ForceTeleport(points.itemActive[0]->transform.Position());
+            game.Wait(0.5);
+            EXPECT_TRUE(ui::FindPressable("btnFree"));
+            if (const auto offer = Scenes::FindFirst<FishOffer>()) offered.insert(offer->object.name);
+            Me().ForceTeleport(content::fish::kStartPoint);
+            game.Wait(0.05);
+            EXPECT_FALSE(Scenes::FindFirst<FishOffer>());
+        }
+        return offered;
+    }
+};
+
+TEST_F(ItemPoints, ShowAnOfferWhileThePlayerIsInOne) {
+    EnterAlone(1);
+    EXPECT_THAT(Visit(24), ElementsAre("popupDoubleXp", "popupEvolve", "popupSheild", "popupStamina"));
+
+    ItemPonitManager& points = Points();
 
     const auto before = points.itemActive;
     game.Wait(30);
@@ -80,6 +113,11 @@ TEST_F(Reef, AnItemPointShowsAnOfferWhileThePlayerIsInIt) {
     points.amountActive = 100;
     points.ActiveItem();
     EXPECT_THAT(Scenes::FindAll<ItemMapFish>(), SizeIs(content::fish::ItemPlaces().size()));
+}
+
+TEST_F(ItemPoints, NeverOfferTheBiggestFishToEvolve) {
+    EnterAlone(23);
+    EXPECT_THAT(Visit(24), ElementsAre("popupDoubleXp", "popupSheild", "popupStamina"));
 }
 
 struct Eaten : Reef {

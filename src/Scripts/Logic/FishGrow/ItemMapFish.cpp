@@ -1,6 +1,7 @@
 #include "Scripts/Logic/FishGrow/ItemMapFish.h"
 
 #include "Scripts/Logic/FishGrow/FishCharacter.h"
+#include "Scripts/Logic/FishGrow/FishLevels.h"
 #include "Scripts/Logic/FishGrow/FishManager.h"
 #include "Scripts/Logic/UI/FishGrow/UiFish.h"
 #include "engine/core/Random.h"
@@ -27,8 +28,11 @@ Ref<BasePopup> OfferOf(ItemFishType type) {
 }  // namespace
 
 void ItemMapFish::OnTriggerEnterCallback(FishCharacter& fish) {
-    itemFishType = static_cast<ItemFishType>(
-        Random::Range(static_cast<int>(ItemFishType::EvolveNow), static_cast<int>(ItemFishType::BiggerMode)));
+    // The biggest fish has nothing to evolve into, so it is not asked to watch an advert for it.
+    const bool top = fish.isPlayer && PlayerFishLevel() == LastFishLevel();
+    const ItemFishType first = top ? ItemFishType::NoStamina : ItemFishType::EvolveNow;
+    itemFishType =
+        static_cast<ItemFishType>(Random::Range(static_cast<int>(first), static_cast<int>(ItemFishType::BiggerMode)));
     if (fish.isPlayer) UiFish::Open(*OfferOf(itemFishType));
 }
 

@@ -1,5 +1,6 @@
 // Pieces that lead up a cliff.
 #include "Scripts/Logic/Ladder/Ladder.h"
+#include "content/course/Hints.h"
 #include "content/course/Piece.h"
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Pieces.h"
@@ -74,7 +75,7 @@ void WebGap(Piece& piece) {
         // It must be gone for whoever has landed under it, or they would tap again.
         constexpr float kFromTheLedge = 11;
         const Vec3 below = board + Vec3(0, -kBoardHeight / 2 - 0.4f, -0.6f);
-        Label& hint = ui::AddWorldText(piece.root, "Hint", below, "Tap the web!", 0.6f, kYellow);
+        Label& hint = AddHint(piece.root, below, "Tap the web!", 0.6f, kYellow);
         hint.object.Parent()->Get<Canvas>()->nearestDistance = kFromTheLedge;
     }
 

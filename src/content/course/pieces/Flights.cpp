@@ -1,4 +1,5 @@
 // Pieces for the goose's fly jump.
+#include "content/course/Hints.h"
 #include "content/course/pieces/Devices.h"
 #include "content/course/pieces/Pieces.h"
 #include "content/course/pieces/Timing.h"
@@ -73,7 +74,7 @@ float LayTakeOff(Piece& piece, float width) {
     DrawWingSign(piece.decor.At(kPad), kSignRadius);
     piece.decor.At();
     if (piece.json.Get("hint", false)) {
-        ui::AddWorldText(piece.root, "Hint", kPad + kUp * 2.6f, "Press the wing to fly!", 0.42f, kYellow);
+        AddHint(piece.root, kPad + kUp * 2.6f, "Press the wing to fly!", 0.42f, kYellow);
     }
     piece.Step(kPad, Vec2(kSignRadius));
     return kApron;

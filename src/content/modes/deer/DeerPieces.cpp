@@ -2,6 +2,7 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerDadi/BoxTutorial.h"
 #include "content/characters/MakeWay.h"
+#include "content/course/Hints.h"
 #include "content/course/pieces/Devices.h"
 #include "content/modes/Modes.h"
 #include "content/modes/deer/ForestProps.h"
@@ -55,7 +56,7 @@ void AddSign(Piece& piece, Vec3 foot, const Form& form) {
     const auto portrait = form.Portrait();
     picture.transform.SetLocalScale(Vec3(0.85f * kRadius / portrait->LocalBounds().extents.y));
     picture.Add<SpriteRenderer>(portrait);
-    ui::AddWorldText(piece.root, "Talent", centre + kUp * (kRadius + 0.55f), form.talent, 0.5f, form.color);
+    AddHint(piece.root, centre + kUp * (kRadius + 0.55f), form.talent, 0.5f, form.color);
 }
 
 /// A floor with a sign that says which body the way on wants. Its step's note says so too.

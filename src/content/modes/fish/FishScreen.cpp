@@ -43,6 +43,8 @@ Label& AddCaption(BasePopup& popup, std::string name, std::string text) {
 struct OfferLook {
     const char* title;
     const char* caption;
+    /// What the advert buys, on its button.
+    const char* action;
     Color color;
     Icon icon;
     const char* sound;
@@ -58,27 +60,30 @@ T& AddOffer(SceneObject& parent, std::string name, const OfferLook& look) {
         AddIcon(prize, "icon", At(kCenter, {0, 0}, {170, 170}), look.icon, look.color);
     }
     AddCaption(popup, "txtOffer", look.caption);
-    popup.btnFree = AddAdvertButton(popup.content->object, "btnFree", ActionPlace());
+    popup.btnFree = AddAdvertButton(popup.content->object, "btnFree", ActionPlace(), look.action);
     popup.sfxReward = Sound(look.sound);
     return popup;
 }
 
 void AddOffers(UiFish& screen, SceneObject& popups) {
     screen.popupSheild = AddOffer<PopupSheild>(
-        popups, "popupSheild", {"Shield", "Nobody can eat you for 30 seconds!", kMint, Icon::Shield, "Sounds/Shield"});
+        popups, "popupSheild",
+        {"Shield", "Nobody can eat you for 30 seconds!", "Get shield", kMint, Icon::Shield, "Sounds/Shield"});
     screen.popupDoubleXp = AddOffer<PopupDoubleXp>(
         popups, "popupDoubleXp",
-        {"Double XP", "Grow twice as fast for 30 seconds!", kOrange, Icon::Star, "Sounds/Unlock"});
+        {"Double XP", "Grow twice as fast for 30 seconds!", "Double XP", kOrange, Icon::Star, "Sounds/Unlock"});
     screen.popupStamina = AddOffer<PopupStamina>(
-        popups, "popupStamina", {"Turbo", "Swim twice as fast for a minute!", kBlue, Icon::Bolt, "Sounds/Unlock"});
+        popups, "popupStamina",
+        {"Turbo", "Swim twice as fast for a minute!", "Get turbo", kBlue, Icon::Bolt, "Sounds/Unlock"});
     screen.popupEvolve = AddOffer<PopupEvolve>(
-        popups, "popupEvolve", {"Evolve", "Become this fish right now!", kViolet, Icon::None, "Sounds/LevelUp"});
+        popups, "popupEvolve",
+        {"Evolve", "Become this fish right now!", "Evolve", kViolet, Icon::None, "Sounds/LevelUp"});
 }
 
 void AddGiantOffer(const Hud& hud) {
-    auto& popup =
-        AddOffer<PopupGiantMode>(hud.popups, "popupGiantMode",
-                                 {"Giant", "Eat any fish at all for 30 seconds!", kCoral, Icon::Fish, "Sounds/Giant"});
+    auto& popup = AddOffer<PopupGiantMode>(
+        hud.popups, "popupGiantMode",
+        {"Giant", "Eat any fish at all for 30 seconds!", "Go giant", kCoral, Icon::Fish, "Sounds/Giant"});
     AddButton(hud.safeArea, "btnGiant", At(kTopRight, {-24, -20}, {96, 96}), {kViolet, Icon::Fish, "Giant"})
         .eventClick.Add(popup, [&popup] { UiFish::Open(popup); });
 }
@@ -110,10 +115,20 @@ void AddProgress(UiFish& screen, const Hud& hud) {
     Image& badge = AddImage(hud.safeArea, "level", At(kTop, {-272, -14}, {124, 60}), {Art::Shape::Chunky, kOrange, 20});
     screen.levelText = AddTitle(badge.object, "levelText", At(kCenter, {0, 3}, {108, 44}), "", 32);
 
-    Image& frame = AddImage(hud.safeArea, "next", At(kTop, {272, -10}, {124, 104}), {Art::Shape::Panel, kCream, 24});
-    screen.iconNextFish = AddFishPicture(frame.object, "iconNextFish");
+    const Place framePlace = At(kTop, {272, -10}, {124, 104});
+    const Art frameArt{Art::Shape::Panel, kCream, 24};
+    const Place captionPlace = At(kBottom, {0, 10}, {100, 28});
+    SceneObject& next = AddImage(hud.safeArea, "next", framePlace, frameArt).object;
+    screen.iconNextFish = AddFishPicture(next, "iconNextFish");
     screen.iconNextFish->transform.SetLocalScale(Vec3(0.38f)).SetLocalPosition(kUp * 15.0f);
-    AddText(frame.object, "caption", At(kBottom, {0, 10}, {100, 28}), "Next", 22);
+    AddText(next, "caption", captionPlace, "Next", 22);
+    screen.objNextFish = next;
+
+    SceneObject& top = AddImage(hud.safeArea, "top", framePlace, frameArt).object;
+    AddIcon(top, "icon", At(kCenter, {0, 15}, {60, 60}), Icon::Trophy, kYellow);
+    AddText(top, "caption", captionPlace, "Top fish", 22);
+    top.SetActive(false);
+    screen.objTopFish = top;
 }
 
 /// Explains the labels for the first moments of a visit.

@@ -1,4 +1,5 @@
 // The pieces of the pond, made for a jump that is charged.
+#include "content/course/Hints.h"
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Devices.h"
 #include "content/course/pieces/Timing.h"
@@ -21,8 +22,10 @@ void StepOnDisc(Piece& piece, SceneObject& disc, float size) {
 }
 
 void ShowHint(Piece& piece, Vec3 above) {
+    // Low enough to stay under the start gate's title as the course comes into view.
+    constexpr float kHintHeight = 1.9f;
     if (!piece.json.Has("hint")) return;
-    ui::AddWorldText(piece.root, "Hint", above + kUp * 2.4f, piece.json.Get<std::string>("hint"), 0.5f);
+    AddHint(piece.root, above + kUp * kHintHeight, piece.json.Get<std::string>("hint"), 0.5f);
 }
 
 /// Round floors with gaps between them, along a line that may climb, zigzag and bend.

@@ -1,5 +1,6 @@
 #include "content/modes/monkey/Ornaments.h"
 
+#include "content/course/Hints.h"
 #include "engine/ui/Widgets.h"
 
 namespace content::temple {
@@ -107,7 +108,7 @@ void FireBowl(ModelBuilder& model, Vec3 rim) {
 }
 
 void AddHint(SceneObject& parent, Vec3 position, std::string text) {
-    ui::AddWorldText(parent, "Hint", position, std::move(text), 0.45f, kWhite);
+    content::AddHint(parent, position, std::move(text), 0.45f, kWhite);
 }
 
 }  // namespace content::temple

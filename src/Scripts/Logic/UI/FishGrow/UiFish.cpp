@@ -15,9 +15,17 @@ void ShowFishPicture(Image& image, int level) {
 
 void UiFish::SetUp() {
     const int level = PlayerFishLevel();
+    levelText->text = FishLevelText(level);
+    // The biggest fish grows no further: its bar is full for good, and there is no fish to come.
+    const bool top = level == LastFishLevel();
+    if (objNextFish) objNextFish->SetActive(!top);
+    if (objTopFish) objTopFish->SetActive(top);
+    if (top) {
+        progressBar->UpdateProgress(kTopLevelText, 1);
+        return;
+    }
     const int experience = DataFish::currenExp.Get();
     const int needed = FishManager::Instance()->curentLevelData.expToNextLevel;
-    levelText->text = FishLevelText(level);
     ShowFishPicture(*iconNextFish, level + 1);
     progressBar->UpdateProgress(std::to_string(experience),
                                 InverseLerp(0, static_cast<float>(needed), static_cast<float>(experience)));
