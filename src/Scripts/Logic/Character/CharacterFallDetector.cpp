@@ -4,8 +4,8 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/physics/Physics.h"
@@ -15,10 +15,6 @@ namespace Game {
 namespace {
 
 constexpr std::string_view kStartAreaTag = "Stage0";
-
-bool OffersWayBack(Mode mode) {
-    return mode == Mode::GoosedTower || mode == Mode::FrogJump || mode == Mode::Goosed;
-}
 
 }  // namespace
 
@@ -34,7 +30,7 @@ void CharacterFallDetector::OnUpdate() {
     const bool stable = _character->IsOnStableGround();
 
     if (stable || _character->controller->stateCurrent() == CharacterKC::State::Climbing) {
-        if (tooFar && stable && ActiveMode() == Mode::GoosedTower) EndFall();
+        if (tooFar && stable && ActiveRules().longDropEndsFall) EndFall();
         MeasureFromHere();
     } else if (tooFar) {
         if (_raycastCheckGround &&
@@ -47,7 +43,7 @@ void CharacterFallDetector::OnUpdate() {
 }
 
 void CharacterFallDetector::EndFall() {
-    if (!_character->isPlayer || !OffersWayBack(ChosenMode())) return _character->Kill();
+    if (!_character->isPlayer || !ChosenRules().wayBack) return _character->Kill();
     if (const auto gui = Player::Gui()) gui->OpenPopupGoback();
 }
 
@@ -60,15 +56,15 @@ void CharacterFallDetector::CheckReturnStart() {
     const Ref<SceneObject> area = below->collider->object.Parent();
     if (area && area->tag == kStartAreaTag) {
         ReturnToStart();
-    } else if (ChosenMode() == Mode::GoosedTower) {
+    } else if (ChosenRules().declineKills) {
         _character->Kill();
-    } else if (OffersWayBack(ChosenMode())) {
+    } else if (ChosenRules().wayBack) {
         ReturnToNearestCheckpoint();
     }
 }
 
 void CharacterFallDetector::ReturnToStart() {
-    if (_character->isPlayer && ActiveMode() == Mode::Goosed) {
+    if (_character->isPlayer && ActiveRules().startCountdown) {
         if (const auto goose = FindHook<IGooseMode>()) goose->ActiveTxtGoBack();
         return;
     }

@@ -157,6 +157,8 @@ private:
     void SteerInAir(Vec3& velocity, float deltaTime) const;
     void Fall(Vec3& velocity, float deltaTime);
     void OnLanded();
+    /// Whichever of the modes' landing effects the scene has.
+    void PlayLandingEffect() const;
 
     [[nodiscard]] bool StandsWhereItMayJump() const;
     [[nodiscard]] bool MayJump() const;

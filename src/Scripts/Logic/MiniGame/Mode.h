@@ -25,8 +25,4 @@ Mode ActiveMode();
 /// The mode chosen on the home screen, or the active one when the scene was reached without a choice.
 Mode ChosenMode();
 
-constexpr bool HasFlyJump(Mode mode) {
-    return mode == Mode::Goosed || mode == Mode::GoosedTower;
-}
-
 }  // namespace Game

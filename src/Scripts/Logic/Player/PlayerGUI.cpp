@@ -3,7 +3,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/Skin/PopupSkin.h"
@@ -67,7 +67,7 @@ void PlayerGUI::PlayVfxBtnSkipAndSkin() {
 }
 
 void PlayerGUI::OnSettingClick() {
-    const Ref<Player> player = ChosenMode() == Mode::Fish ? nullptr : Player::Instance();
+    const Ref<Player> player = ChosenRules().hasPlayer ? Player::Instance() : nullptr;
     if (player && player->control) player->control->isTouchUi = true;
     popupSetting->object.SetActive(true);
 }
