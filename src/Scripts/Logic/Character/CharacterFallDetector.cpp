@@ -1,6 +1,5 @@
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 
-#include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
@@ -9,7 +8,6 @@
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/physics/Physics.h"
-#include "framework/core/ExtensionsList.h"
 
 namespace Game {
 namespace {
@@ -69,26 +67,17 @@ void CharacterFallDetector::ReturnToStart() {
         return;
     }
     if (EasyDadi_StageManager::checkpoints().empty()) return;
-    if (_character->isPlayer) {
-        DataManager::currentIndexCheckpointFrogJump.Set(-1);
-        SetCheckpoint(0);
-    }
+    const Ref<ICheckpointKeeper> keeper = object.Get<ICheckpointKeeper>();
+    if (_character->isPlayer && keeper) keeper->StartOver();
     const Transform& start = EasyDadi_StageManager::checkpoints().front()->transform;
     _character->Revive(start.Position(), start.Rotation());
-    if (!_character->isPlayer) SetCheckpoint(0);
+    if (!_character->isPlayer && keeper) keeper->SetCheckpointCurrent(EasyDadi_StageManager::checkpoints().front());
 }
 
 void CharacterFallDetector::ReturnToNearestCheckpoint() {
     if (EasyDadi_StageManager::checkpoints().empty()) return;
-    const int nearest = EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform);
-    const bool frog = ChosenMode() == Mode::FrogJump;
-    (frog ? DataManager::currentIndexCheckpointFrogJump : DataManager::currentIndexCheckPointGoosed).Set(nearest);
-    SetCheckpoint(nearest - 1);
-}
-
-void CharacterFallDetector::SetCheckpoint(int index) {
-    if (const auto companion = object.Get<ICheckpointKeeper>()) {
-        companion->SetCheckpointCurrent(GetClamp(EasyDadi_StageManager::checkpoints(), index));
+    if (const auto keeper = object.Get<ICheckpointKeeper>()) {
+        keeper->GoBackTo(EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform));
     }
 }
 
