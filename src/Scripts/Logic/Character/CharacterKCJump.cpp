@@ -1,3 +1,4 @@
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAnimator.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
@@ -5,8 +6,6 @@
 #include "Scripts/Logic/Character/CharacterSfx.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/MiniGame/ModeRules.h"
-#include "Scripts/Logic/Player/Player.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/tween/Tween.h"
 
 namespace Game {
@@ -82,7 +81,7 @@ void CharacterKC::HandleFlyJump(Vec3& velocity) {
     if (!_skillRequest || !IsStable() || !isReadySkill || !ActiveRules().flyJump) return;
     if (_character->isPlayer) {
         _sfx->PlayFly();
-        if (const auto gui = Player::Gui()) gui->CooldownSkill(_SkillTimeCountDown);
+        EventBus<Event_Player_Skill>::Post(Event_Player_Skill(_SkillTimeCountDown));
     }
     isFlying = true;
     isReadySkill = false;

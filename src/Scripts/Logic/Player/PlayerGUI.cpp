@@ -1,5 +1,6 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
@@ -42,6 +43,8 @@ void PlayerGUI::OnCreate() {
     bind(btnTeleMapG, &PlayerGUI::OnTeleMapGBtnClick);
     bind(btnSkipStage, &PlayerGUI::OnSkipStageBtnClick);
     bind(btnSkinShop, [this] { popupSkin->object.SetActive(true); });
+    EventBus<Event_Player_Skill>::Subscribe(this,
+                                            [this](const Event_Player_Skill& used) { CooldownSkill(used.cooldown); });
 }
 
 void PlayerGUI::Cooldown(float seconds) {
