@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Whose scene a mini-game configuration names. Shared code branches on this instead of comparing scene names.
+/// Whose scene a mini-game configuration names. Shared code asks the mode's rules (ModeRules.h) rather than comparing
+/// scene names.
 enum class Mode {
     None,  ///< there is no configuration
     Zadera,

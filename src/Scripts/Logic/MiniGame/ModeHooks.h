@@ -116,7 +116,7 @@ public:
     virtual void SetUp() = 0;
 };
 
-/// Whether this is the frog course and its jumps are charged.
+/// Whether the mode lets jumps be charged and its manager asks for it.
 bool UsesHoldJump();
 
 }  // namespace Game
