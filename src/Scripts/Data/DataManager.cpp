@@ -7,7 +7,6 @@
 namespace Game::DataManager {
 namespace {
 
-constexpr int kNotStarted = -1;
 constexpr int kRatingCheckpoint = 10;
 constexpr StoredInt kHasRated{"hasRated5Star", 0};
 constexpr StoredInt kWasAsked{"rateSecondTime", 0};
@@ -31,6 +30,12 @@ void AskAndRefresh(int index) {
 }
 
 }  // namespace
+
+bool StoreReached(const StoredInt& progress, int index) {
+    if (progress.Get() >= index) return false;
+    progress.Set(index);
+    return true;
+}
 
 const StoredInt currentLevel{"CURRENT_LEVEL", 1};
 

@@ -7,6 +7,12 @@ namespace Game::DataManager {
 
 extern const StoredInt currentLevel;
 
+/// What a course's checkpoint index holds before its first checkpoint is reached.
+inline constexpr int kNotStarted = -1;
+/// Stores a checkpoint index when it lies beyond the stored one; says whether it did. Progress only ever rises this
+/// way: what lowers it is a choice of the player's, to start over or go back.
+bool StoreReached(const StoredInt& progress, int index);
+
 // The highest checkpoint reached in each mode, -1 before the first. Writing one refreshes its mode's progress screen
 // (except in the tower) and may ask for a rating (except in the monkey course).
 extern const StoredInt currentIndexCheckpointZadera;

@@ -37,6 +37,11 @@ struct Event_ColorBlock_PlatformHide : IEvent {};
 struct Event_ColorBlock_PlatformRestore : IEvent {};
 struct Event_ColorBlock_RoundStart : IEvent {};
 struct Event_Player_Block : IEvent {};
-struct Event_Player_Skill : IEvent {};
+/// The player has used the skill, which is ready again after `cooldown` seconds. The playing screen shows the wait.
+struct Event_Player_Skill : IEvent {
+    explicit Event_Player_Skill(float seconds) : cooldown(seconds) {}
+
+    const float cooldown;
+};
 
 }  // namespace Game

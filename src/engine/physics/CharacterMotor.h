@@ -54,7 +54,7 @@ public:
 /// that is not kinematic takes over.
 class CharacterMotor final : public Component {
 public:
-    static constexpr float kUngroundTime = 0.1f;
+    static constexpr float kUngroundTime = 0.1f;  ///< seconds
 
     CharacterMotor();
     ~CharacterMotor() override;
@@ -91,12 +91,12 @@ public:
     [[nodiscard]] Vec3 Velocity() const { return baseVelocity + _groundVelocity; }
 
     Ref<ICharacterController> controller;
-    /// The character's own velocity, relative to the ground it stands on.
+    /// The character's own velocity, relative to the ground it stands on, in m/s.
     Vec3 baseVelocity = kZero;
     bool solveMovementCollisions = true;
     bool solveGrounding = true;
-    float maxStableSlopeAngle = 60;
-    float maxStepHeight = 0.4f;
+    float maxStableSlopeAngle = 60;  ///< degrees from level
+    float maxStepHeight = 0.4f;      ///< metres
 
 private:
     friend class physics::Simulation;

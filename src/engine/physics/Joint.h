@@ -24,7 +24,7 @@ public:
 
     /// None: the world.
     Ref<RigidBody> connectedBody;
-    Vec3 anchor = kZero;  ///< in local space
+    Vec3 anchor = kZero;  ///< in local space, before the object's scale
     /// In the connected body's space, or the world's. Empty: wherever `anchor` is at first.
     std::optional<Vec3> connectedAnchor;
     Vec3 axis = kRight;  ///< of the hinge or the twist, in local space
@@ -38,7 +38,7 @@ private:
 
 struct JointMotor {
     float targetVelocity = 0;  ///< degrees a second
-    float force = 0;           ///< the greatest torque
+    float force = 0;           ///< the greatest torque, N·m
     bool freeSpin = false;     ///< never brakes
 };
 
@@ -61,10 +61,10 @@ public:
 /// Pulls or pushes the anchors to a distance within a range. Its own fields may be changed at any time.
 class SpringJoint final : public Joint {
 public:
-    float spring = 10;
-    float damper = 0.2f;
-    float minDistance = 0;
-    float maxDistance = 0;
+    float spring = 10;      ///< N per metre beyond the range
+    float damper = 0.2f;    ///< N per m/s of stretching
+    float minDistance = 0;  ///< metres
+    float maxDistance = 0;  ///< metres
     /// The spring moves its own body as if that were this many times lighter.
     float massScale = 1;
 };

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] bool IsSimulated() const;
     [[nodiscard]] bool IsSleeping() const;
 
+    /// Metres a second.
     [[nodiscard]] Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     /// Radians a second.
@@ -54,7 +55,8 @@ public:
     void MovePosition(Vec3 position) { transform.SetPosition(position); }
     void MoveRotation(Quat rotation) { transform.SetRotation(rotation); }
 
-    /// A force or an acceleration acts for one physics step.
+    /// A force or an acceleration acts for one physics step. Forces are in newtons and impulses in newton seconds;
+    /// an acceleration is in m/s², and a velocity change in m/s. Torques are in N·m, and their impulses in N·m·s.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
@@ -68,9 +70,9 @@ public:
     /// For the engine.
     [[nodiscard]] physics::BodyState& State() const { return *_state; }
 
-    float mass = 1;
-    float linearDamping = 0;  ///< per second
-    float angularDamping = 0.05f;
+    float mass = 1;                ///< kg
+    float linearDamping = 0;       ///< per second
+    float angularDamping = 0.05f;  ///< per second
     bool useGravity = true;
     bool isKinematic = false;
     Constraints constraints = Constraints::None;

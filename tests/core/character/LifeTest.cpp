@@ -5,6 +5,7 @@
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Character/CharacterScale.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
+#include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
@@ -17,11 +18,6 @@ using namespace Game;
 using support::Near;
 using support::Playground;
 using Life = Character::State;
-
-struct Companion : Component, ICheckpointKeeper {
-    void SetCheckpointCurrent(Ref<Zadera_Checkpoint> checkpoint) override { index = checkpoint->index; }
-    int index = -1;
-};
 
 /// Checkpoints at z = 5, 15 and 25, each with its trigger on a child.
 void AddCourse() {
@@ -81,14 +77,14 @@ TEST(Life, DecliningTheWayBackGoesByWhatLiesBelow) {
         start.tag = "Stage0";
         Playground::Box({40, 0, -5}, {50, 1, 5}).SetParent(start);
     });
-    const Companion& companion = game.Hero().object.Add<Companion>();
+    const auto& companion = game.Hero().object.Add<CourseCompanion>(DataManager::currentIndexCheckpointFrogJump);
     for (const auto& [where, stored, current] :
          {std::tuple{Vec3(9, 0.1f, 24), 2, 1}, {Vec3(9, 0.1f, 0), 0, 0}, {Vec3(45, 2, 0), -1, 0}}) {
         game.Hero().Revive(where, kNoRotation);
         game.Run(0.5);
         game.Hero().fallDetector->CheckReturnStart();
         EXPECT_EQ(DataManager::currentIndexCheckpointFrogJump.Get(), stored);
-        EXPECT_EQ(companion.index, current);
+        EXPECT_EQ(companion.checkpointCurrent()->index, current);
     }
     EXPECT_THAT(game.Position(), Near({0, 0, 5}));
 }

@@ -1,7 +1,7 @@
 #include "drive/pilots/Pilot.h"
 
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "drive/pilots/CoursePilot.h"
 #include "drive/pilots/DeerPilot.h"
 #include "drive/pilots/FishPilot.h"
@@ -13,7 +13,7 @@
 namespace drive {
 
 std::unique_ptr<Pilot> MakePilot(Hands& hands) {
-    if (Game::HasFlyJump(Game::ActiveMode())) return std::make_unique<GoosePilot>(hands);
+    if (Game::ActiveRules().flyJump) return std::make_unique<GoosePilot>(hands);
     if (Game::ActiveMode() == Game::Mode::Monkey) return std::make_unique<MonkeyPilot>(hands);
     if (Game::ActiveMode() == Game::Mode::FrogJump) return std::make_unique<FrogPilot>(hands);
     if (Game::ActiveMode() == Game::Mode::Deer) return std::make_unique<DeerPilot>(hands);

@@ -7,8 +7,8 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Character/CharacterRenderer.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/GrappleClimb.h"
 #include "framework/core/ExtensionsGameObject.h"
 #include "framework/core/ExtensionsList.h"
@@ -36,7 +36,7 @@ void AI::OnStart() {
         _inputAI.ResetInput();
     });
     if (botType == BotType::BotTroll) _posOrigin = BodyPosition();
-    if (ActiveMode() != Mode::Zadera) return;
+    if (!ActiveRules().webs) return;
     if (const auto spider = FindHook<ISpiderMode>()) spider->AddBotBrain(character->object);
 }
 
@@ -103,15 +103,15 @@ void AI::ChargeJump() {
 }
 
 void AI::ClearObstacle() {
-    switch (ActiveMode()) {
-        case Mode::Goosed: _inputAI.fly = true; break;
-        case Mode::FrogJump: ChargeJump(); break;
-        default: _inputAI.jump = true;
+    switch (ActiveRules().hurdle) {
+        case Hurdle::Fly: _inputAI.fly = true; break;
+        case Hurdle::ChargedJump: ChargeJump(); break;
+        case Hurdle::Jump: _inputAI.jump = true; break;
     }
 }
 
 void AI::CrossGap() {
-    if (ActiveMode() == Mode::Zadera && character->isPlayer && ShootWeb()) return;
+    if (ActiveRules().webs && character->isPlayer && ShootWeb()) return;
     const bool charged = UsesHoldJump();
     _inputAI.jump = !charged;
     if (charged) ChargeJump();

@@ -4,7 +4,7 @@
 #include "Scripts/Logic/AI/AIWaypointManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/MiniGame/MiniGameStatic.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/ExtensionsList.h"
@@ -33,7 +33,7 @@ void AIFollowWaypoint::OnStart() {
 }
 
 void AIFollowWaypoint::OnUpdate() {
-    if (ChosenMode() != Mode::GoosedTower) return;
+    if (!ChosenRules().stuckBotsDie) return;
     _stuckTimer += Time::Delta();
     if (_stuckTimer < stuckCheckInterval) return;
     if (Distance(_ai->BodyPosition(), _lastPosition) < kLeastProgress) _character->Kill();

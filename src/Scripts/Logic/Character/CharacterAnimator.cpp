@@ -1,8 +1,8 @@
 #include "Scripts/Logic/Character/CharacterAnimator.h"
 
 #include "Scripts/Logic/Character/Character.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -37,7 +37,7 @@ void CharacterAnimator::SetVelocityZ(float value) {
 void CharacterAnimator::SetJumping(bool on) {
     if (!animator()) return;
     _animator->SetBool(HashDictionary::jumping, on);
-    if (ActiveMode() != Mode::Deer) return;
+    if (!ActiveRules().swapsBodies) return;
     const auto character = object.Get<Character>();
     const auto deer = FindHook<IDeerMode>();
     if (deer && character && character->isPlayer) deer->ActiveVfxRunHuman(!on);
@@ -45,7 +45,7 @@ void CharacterAnimator::SetJumping(bool on) {
 
 void CharacterAnimator::AnimAttack() {
     if (!animator()) return;
-    const bool second = Random::Range(0, 2) == 0 && ActiveMode() == Mode::Goosed;
+    const bool second = Random::Range(0, 2) == 0 && ActiveRules().secondSlapPose;
     const AnimatorId flag = second ? "Attack2" : HashDictionary::attack;
     Set(flag, true);
     AfterRealTime(this, kAttackTime, [this, flag] {

@@ -7,7 +7,7 @@
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Character/CharacterRenderer.h"
 #include "Scripts/Logic/Character/CharacterSkin.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/core/Time.h"
@@ -41,7 +41,7 @@ void Recover(Character& target) {
     if (dead) return;
 
     if (const auto skin = target.rendererComp->skin) skin->SetPos(target);
-    if (!target.isPlayer && ActiveMode() == Mode::GoosedTower) target.Kill();
+    if (!target.isPlayer && ActiveRules().slapKillsBots) target.Kill();
 }
 
 }  // namespace

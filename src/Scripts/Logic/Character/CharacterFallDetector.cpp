@@ -1,24 +1,18 @@
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 
-#include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/physics/Physics.h"
-#include "framework/core/ExtensionsList.h"
 
 namespace Game {
 namespace {
 
 constexpr std::string_view kStartAreaTag = "Stage0";
-
-bool OffersWayBack(Mode mode) {
-    return mode == Mode::GoosedTower || mode == Mode::FrogJump || mode == Mode::Goosed;
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ void CharacterFallDetector::OnUpdate() {
     const bool stable = _character->IsOnStableGround();
 
     if (stable || _character->controller->stateCurrent() == CharacterKC::State::Climbing) {
-        if (tooFar && stable && ActiveMode() == Mode::GoosedTower) EndFall();
+        if (tooFar && stable && ActiveRules().longDropEndsFall) EndFall();
         MeasureFromHere();
     } else if (tooFar) {
         if (_raycastCheckGround &&
@@ -47,7 +41,7 @@ void CharacterFallDetector::OnUpdate() {
 }
 
 void CharacterFallDetector::EndFall() {
-    if (!_character->isPlayer || !OffersWayBack(ChosenMode())) return _character->Kill();
+    if (!_character->isPlayer || !ChosenRules().wayBack) return _character->Kill();
     if (const auto gui = Player::Gui()) gui->OpenPopupGoback();
 }
 
@@ -60,39 +54,30 @@ void CharacterFallDetector::CheckReturnStart() {
     const Ref<SceneObject> area = below->collider->object.Parent();
     if (area && area->tag == kStartAreaTag) {
         ReturnToStart();
-    } else if (ChosenMode() == Mode::GoosedTower) {
+    } else if (ChosenRules().declineKills) {
         _character->Kill();
-    } else if (OffersWayBack(ChosenMode())) {
+    } else if (ChosenRules().wayBack) {
         ReturnToNearestCheckpoint();
     }
 }
 
 void CharacterFallDetector::ReturnToStart() {
-    if (_character->isPlayer && ActiveMode() == Mode::Goosed) {
+    if (_character->isPlayer && ActiveRules().startCountdown) {
         if (const auto goose = FindHook<IGooseMode>()) goose->ActiveTxtGoBack();
         return;
     }
     if (EasyDadi_StageManager::checkpoints().empty()) return;
-    if (_character->isPlayer) {
-        DataManager::currentIndexCheckpointFrogJump.Set(-1);
-        SetCheckpoint(0);
-    }
+    const Ref<ICheckpointKeeper> keeper = object.Get<ICheckpointKeeper>();
+    if (_character->isPlayer && keeper) keeper->StartOver();
     const Transform& start = EasyDadi_StageManager::checkpoints().front()->transform;
     _character->Revive(start.Position(), start.Rotation());
-    if (!_character->isPlayer) SetCheckpoint(0);
+    if (!_character->isPlayer && keeper) keeper->SetCheckpointCurrent(EasyDadi_StageManager::checkpoints().front());
 }
 
 void CharacterFallDetector::ReturnToNearestCheckpoint() {
     if (EasyDadi_StageManager::checkpoints().empty()) return;
-    const int nearest = EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform);
-    const bool frog = ChosenMode() == Mode::FrogJump;
-    (frog ? DataManager::currentIndexCheckpointFrogJump : DataManager::currentIndexCheckPointGoosed).Set(nearest);
-    SetCheckpoint(nearest - 1);
-}
-
-void CharacterFallDetector::SetCheckpoint(int index) {
-    if (const auto companion = object.Get<ICheckpointKeeper>()) {
-        companion->SetCheckpointCurrent(GetClamp(EasyDadi_StageManager::checkpoints(), index));
+    if (const auto keeper = object.Get<ICheckpointKeeper>()) {
+        keeper->GoBackTo(EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform));
     }
 }
 

@@ -27,7 +27,6 @@ private:
     void EndFall();
     void ReturnToStart();
     void ReturnToNearestCheckpoint();
-    void SetCheckpoint(int index);
 
     Ref<Character> _character;
     float _groundY = 0;

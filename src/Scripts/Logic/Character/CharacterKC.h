@@ -80,44 +80,44 @@ public:
 
     Ref<CharacterMotor> motor;
     std::vector<Ref<Collider>> _ignoredColliders;
-    Vec3 gravity{0, -30, 0};
+    Vec3 gravity{0, -30, 0};  ///< m/s²
 
-    // Running. Speeds are in m/s; a sharpness is a smoothing rate per second.
-    float stableMoveSpeedMax = 4.5f;
-    float _stableMoveSharpness = 1000;
+    // Running. A sharpness is per second: the gap to the target shrinks e-fold in 1/sharpness seconds.
+    float stableMoveSpeedMax = 4.5f;    ///< m/s
+    float _stableMoveSharpness = 1000;  ///< per second
     OrientationMethod _orientationMethod = OrientationMethod::TowardsMovement;
     OrientationBonusMethod _orientationBonusMethod = OrientationBonusMethod::TowardsGravity;
-    float _orientationSharpness = 10;
-    float _orientationBonusSharpness = 10;
-    float airMoveSpeedMax = 4.5f;
-    float _airAccelerationSpeed = 1000;  ///< m/s²
-    float _airDrag = 0.1f;               ///< per second
+    float _orientationSharpness = 10;       ///< per second
+    float _orientationBonusSharpness = 10;  ///< per second
+    float airMoveSpeedMax = 4.5f;           ///< m/s, square to the character's up
+    float _airAccelerationSpeed = 1000;     ///< m/s²
+    float _airDrag = 0.1f;                  ///< per second
 
     // Jumping.
     bool _jumpAllowedWhenSliding = false;
-    float jumpUpSpeed = 11;
-    float jumpUpSpeedMultiple = 1;
-    float _jumpScalableForwardSpeed = 0;
+    float jumpUpSpeed = 11;                    ///< m/s
+    float jumpUpSpeedMultiple = 1;             ///< a factor on every jump's and fly jump's speeds
+    float _jumpScalableForwardSpeed = 0;       ///< m/s at full stick
     float _jumpPreGroundingGraceTime = 0.5f;   ///< seconds for which a press waits for the ground
     float _jumpPostGroundingGraceTime = 0.5f;  ///< seconds off the ground in which a jump still works
-    float _jumpUpSpeedHold = 11;               ///< at full charge, as is the next
-    float _jumpScalableForwardSpeedHold = 0;
-    float _SkillTimeCountDown = 6;  ///< seconds between fly jumps
+    float _jumpUpSpeedHold = 11;               ///< m/s at full charge
+    float _jumpScalableForwardSpeedHold = 0;   ///< m/s at full charge
+    float _SkillTimeCountDown = 6;             ///< seconds between fly jumps
 
     // Climbing.
     LayerMask _layerMaskLadder = Layer::Ladder;
-    float _ladderClimbSpeed = 5;
+    float _ladderClimbSpeed = 5;       ///< m/s
     float _ladderClimbPadding = 0.2f;  ///< metres from the ladder's face
-    float _ladderEnterSpeed = 15;      ///< per second, as is the next
+    float _ladderEnterSpeed = 15;      ///< per second, as is the next: a step covers that × its length of what is left
     float _ladderExitSpeed = 15;
     LayerMask _layerMaskWall = Layer::Wall;
-    float _wallCheckDistance = 0.6f;  ///< the height of the probe that finds the ledge
-    float _wallClimbSpeed = 4;
-    float _wallStickOffset = 0.4f;  ///< metres from the wall
+    float _wallCheckDistance = 0.6f;  ///< metres above the origin, the height of the probe that finds the ledge
+    float _wallClimbSpeed = 4;        ///< m/s
+    float _wallStickOffset = 0.4f;    ///< metres from the wall
 
     // Swinging. Without a grip, the first one below this object is taken.
     Ref<RopeGrip> _monkeySkin;
-    int _ropeResolution = 20;
+    int _ropeResolution = 20;  ///< points to a segment of the drawn rope
 
     // The jetpack.
     bool jetPackEnable = false;
@@ -157,6 +157,8 @@ private:
     void SteerInAir(Vec3& velocity, float deltaTime) const;
     void Fall(Vec3& velocity, float deltaTime);
     void OnLanded();
+    /// Whichever of the modes' landing effects the scene has.
+    void PlayLandingEffect() const;
 
     [[nodiscard]] bool StandsWhereItMayJump() const;
     [[nodiscard]] bool MayJump() const;

@@ -3,8 +3,8 @@
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/Character/CharacterAnimator.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 
 namespace Game {
 
@@ -43,7 +43,7 @@ void CharacterKC::Steer(Vec3 move, Vec3 cameraDirection) {
 }
 
 void CharacterKC::TakeJumpButtons(const CharacterKCInputPlayer& input) {
-    const bool showsHold = ActiveMode() != Mode::FrogJump || UsesHoldJump();
+    const bool showsHold = !ActiveRules().chargedJump || UsesHoldJump();
     if (input.jumpDown) {
         if (showsHold) _animator->SetHoldJumping(true);
         RequestJump();

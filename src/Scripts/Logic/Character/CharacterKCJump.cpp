@@ -1,12 +1,11 @@
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAnimator.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Character/CharacterSfx.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
-#include "Scripts/Logic/Player/Player.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "engine/tween/Tween.h"
 
 namespace Game {
@@ -28,8 +27,7 @@ bool CharacterKC::StandsWhereItMayJump() const {
 
 bool CharacterKC::MayJump() const {
     if (isX) return false;
-    const Mode mode = ActiveMode();
-    if (mode == Mode::None || mode == Mode::DoubleJump || mode == Mode::FrogJump) return numJump < kMostJumps;
+    if (ActiveRules().doubleJump) return numJump < kMostJumps;
     return !_jumpConsumed && (StandsWhereItMayJump() || _timeSinceLastAbleToJump <= _jumpPostGroundingGraceTime);
 }
 
@@ -80,10 +78,10 @@ void CharacterKC::HoldJump(Vec3& velocity) {
 }
 
 void CharacterKC::HandleFlyJump(Vec3& velocity) {
-    if (!_skillRequest || !IsStable() || !isReadySkill || !HasFlyJump(ActiveMode())) return;
+    if (!_skillRequest || !IsStable() || !isReadySkill || !ActiveRules().flyJump) return;
     if (_character->isPlayer) {
         _sfx->PlayFly();
-        if (const auto gui = Player::Gui()) gui->CooldownSkill(_SkillTimeCountDown);
+        EventBus<Event_Player_Skill>::Post(Event_Player_Skill(_SkillTimeCountDown));
     }
     isFlying = true;
     isReadySkill = false;

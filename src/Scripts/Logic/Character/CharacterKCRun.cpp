@@ -3,8 +3,8 @@
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/Character/CharacterSfx.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 
 namespace Game {
 
@@ -67,35 +67,34 @@ void CharacterKC::SteerInAir(Vec3& velocity, float deltaTime) const {
 }
 
 void CharacterKC::Fall(Vec3& velocity, float deltaTime) {
-    constexpr float kGooseWeight = 1.3f;
-    const Mode mode = ActiveMode();
-    if (velocity.y < 0 && mode == Mode::Goosed) {
+    const ModeRules& rules = ActiveRules();
+    if (velocity.y < 0 && rules.flapsWhenFalling) {
         _animator->SetFlying(true);
         _attack->isReady = false;
     }
-    if (velocity.y < 0 && mode == Mode::Deer) _animator->SetJumping(true);
+    if (velocity.y < 0 && rules.jumpPoseWhenFalling) _animator->SetJumping(true);
 
-    velocity += gravity * (mode == Mode::Goosed && !isFlying ? kGooseWeight : 1) * deltaTime;
+    velocity += gravity * (isFlying ? 1 : rules.weight) * deltaTime;
     velocity /= 1 + _airDrag * deltaTime;
 }
 
 void CharacterKC::OnLanded() {
-    const Mode mode = ActiveMode();
+    const ModeRules& rules = ActiveRules();
     _animator->SetJumping(false);
     isFlying = false;
-    if (HasFlyJump(mode)) {
+    if (rules.flyJump) {
         _animator->SetFlying(false);
         if (_character->isPlayer) _sfx->StopFly();
     }
-    if (mode == Mode::Goosed && _character->isPlayer) {
-        if (const auto goose = FindHook<IGooseMode>()) goose->PlayFXLand(transform.Position());
-    }
-    if (mode == Mode::FrogJump) {
-        const auto frog = FindHook<IFrogMode>();
-        if (frog && _character->isPlayer) frog->PlayVFXJump(transform.Position() + kUp);
-        _animator->SetJumpingDouble(false);
-    }
+    if (rules.chargedJump) _animator->SetJumpingDouble(false);
+    if (rules.landingEffect && _character->isPlayer) PlayLandingEffect();
     _attack->isReady = true;
+}
+
+void CharacterKC::PlayLandingEffect() const {
+    const Vec3 feet = transform.Position();
+    if (const auto goose = FindHook<IGooseMode>()) goose->PlayFXLand(feet);
+    if (const auto frog = FindHook<IFrogMode>()) frog->PlayVFXJump(feet + kUp);
 }
 
 void CharacterKC::AddVelocity(Vec3 velocity) {

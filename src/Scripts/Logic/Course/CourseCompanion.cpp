@@ -1,5 +1,6 @@
 #include "Scripts/Logic/Course/CourseCompanion.h"
 
+#include "Scripts/Data/DataManager.h"
 #include "Scripts/Event/Events.h"
 #include "Scripts/Factory/FactoryFablerun.h"
 #include "Scripts/Logic/Character/Character.h"
@@ -34,6 +35,20 @@ void CourseCompanion::SetCheckpointCurrent(Ref<Zadera_Checkpoint> checkpoint) {
     eventCheckpointChanged.Raise();
 }
 
+void CourseCompanion::StartOver() {
+    progress.Set(DataManager::kNotStarted);
+    SetCheckpointIndex(0);
+}
+
+void CourseCompanion::GoBackTo(int index) {
+    progress.Set(index);
+    SetCheckpointIndex(index - 1);
+}
+
+bool CourseCompanion::StoreReached(int index) const {
+    return DataManager::StoreReached(progress, index);
+}
+
 void CourseCompanion::SetCheckpointIndex(int index) {
     SetCheckpointCurrent(CheckpointAt(index));
 }
@@ -53,7 +68,7 @@ void CourseCompanion::ReviveAbove(const Transform& place) const {
 
 void CourseCompanion::ReturnToStart() {
     const Transform& start = CheckpointAt(0)->transform;
-    progress.Set(-1);
+    progress.Set(DataManager::kNotStarted);
     character()->Revive(start.Position(), start.Rotation());
     SetCheckpointIndex(0);
 }

@@ -25,6 +25,11 @@ public:
     /// The last checkpoint is its own successor.
     [[nodiscard]] Ref<Zadera_Checkpoint> checkpointNext() const { return _checkpointNext; }
     void SetCheckpointCurrent(Ref<Zadera_Checkpoint> checkpoint) override;
+    void StartOver() override;
+    void GoBackTo(int index) override;
+    /// Stores the index of a checkpoint that the player has reached, if it lies beyond the stored one; says whether
+    /// it did.
+    [[nodiscard]] bool StoreReached(int index) const;
     /// Takes the checkpoint of that index, or the nearest that there is.
     void SetCheckpointIndex(int index);
     /// Takes a random checkpoint around the player's stored one.
@@ -35,6 +40,7 @@ public:
     /// Forgets the stored progress and revives the body on the first checkpoint.
     void ReturnToStart();
 
+    /// Read it freely; it is written through the operations above.
     const StoredInt& progress;
     /// Raised by every assignment, also of the same checkpoint.
     Event<> eventCheckpointChanged;

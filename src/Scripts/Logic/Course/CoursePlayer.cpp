@@ -30,9 +30,8 @@ void CoursePlayer::HighlightButtons() {
 
 void CoursePlayer::OnCheckpointChanged(CourseCompanion& companion) {
     const Zadera_Checkpoint& checkpoint = *companion.checkpointCurrent();
-    if (companion.progress.Get() >= checkpoint.index) return;
+    if (!companion.StoreReached(checkpoint.index)) return;
     HighlightButtons();
-    companion.progress.Set(checkpoint.index);
     if (checkpoint.index > 0) {
         checkpoint.PlayFX();
         ShowCheckpointAdvert();

@@ -1,10 +1,9 @@
 #include "Scripts/Logic/FishGrow/FishMovement.h"
 
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/FishGrow/FishCharacter.h"
 #include "Scripts/Logic/FishGrow/FishManager.h"
-#include "Scripts/Logic/FishGrow/FishPlayer.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
@@ -107,7 +106,7 @@ void FishMovement::ResetSkillRequest() {
     ShowBoost(false);
     maxSpeed /= boostUpSpeed;
     AfterRealTime(this, kSkillCooldown, [this] { isReadySkill = true; });
-    FishPlayer::Instance()->gui->CooldownSkill(kSkillCooldown);
+    EventBus<Event_Player_Skill>::Post(Event_Player_Skill(kSkillCooldown));
 }
 
 void FishMovement::ShowBoost(bool boosting) {

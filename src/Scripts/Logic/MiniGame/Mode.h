@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Whose scene a mini-game configuration names. Shared code branches on this instead of comparing scene names.
+/// Whose scene a mini-game configuration names. Shared code asks the mode's rules (ModeRules.h) rather than comparing
+/// scene names.
 enum class Mode {
     None,  ///< there is no configuration
     Zadera,
@@ -24,9 +25,5 @@ std::string_view SceneNameOf(Mode mode);
 Mode ActiveMode();
 /// The mode chosen on the home screen, or the active one when the scene was reached without a choice.
 Mode ChosenMode();
-
-constexpr bool HasFlyJump(Mode mode) {
-    return mode == Mode::Goosed || mode == Mode::GoosedTower;
-}
 
 }  // namespace Game

@@ -1,11 +1,11 @@
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 
 namespace Game {
 
 bool UsesHoldJump() {
-    if (ActiveMode() != Mode::FrogJump) return false;
+    if (!ActiveRules().chargedJump) return false;
     const Ref<IFrogMode> frog = FindHook<IFrogMode>();
     return frog && frog->useHoldJump;
 }

@@ -49,11 +49,16 @@ public:
     virtual void SkipStage() = 0;
 };
 
-/// A course companion. Not found per scene: it sits on each body, beside its `Character`.
+/// A course companion, the one writer of its course's stored progress. Not found per scene: it sits on each body,
+/// beside its `Character`.
 class ICheckpointKeeper {
 public:
     virtual ~ICheckpointKeeper() = default;
     virtual void SetCheckpointCurrent(Ref<Zadera_Checkpoint> checkpoint) = 0;
+    /// The player starts the course over: the stored progress is forgotten and the first checkpoint is current.
+    virtual void StartOver() = 0;
+    /// The player goes back to checkpoint `index`: it is stored, lower or not, and the one before it is current.
+    virtual void GoBackTo(int index) = 0;
 };
 
 class ISpiderMode {
@@ -111,7 +116,7 @@ public:
     virtual void SetUp() = 0;
 };
 
-/// Whether this is the frog course and its jumps are charged.
+/// Whether the mode lets jumps be charged and its manager asks for it.
 bool UsesHoldJump();
 
 }  // namespace Game

@@ -15,7 +15,7 @@ void Monkey_Checkpoint::OnTriggerEnterCallback(Character& character) {
     if (!character.isPlayer) return;
     SetMood();
     MonKey_Map_Manager::Instance()->CentreOn(index);
-    if (DataManager::currentIndexCheckpointMonkey.Get() < index) StoreProgress();
+    if (DataManager::StoreReached(DataManager::currentIndexCheckpointMonkey, index)) CelebrateProgress();
 }
 
 void Monkey_Checkpoint::SetMood() const {
@@ -28,9 +28,8 @@ void Monkey_Checkpoint::SetMood() const {
     }
 }
 
-void Monkey_Checkpoint::StoreProgress() const {
+void Monkey_Checkpoint::CelebrateProgress() const {
     Player::Gui()->PlayVfxBtnSkipAndSkin();
-    DataManager::currentIndexCheckpointMonkey.Set(index);
     PlayFX();
     if (index > 0) AdsHelper::ShowCheckpointInterstitial(AdsPlacement::MiniGame_Monkey_Checkpoint);
     LogHelper::Monkey_Checkpoint(index);

@@ -13,7 +13,7 @@ public:
 
 private:
     void SetMood() const;
-    void StoreProgress() const;
+    void CelebrateProgress() const;
 };
 
 }  // namespace Game

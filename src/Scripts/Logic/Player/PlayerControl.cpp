@@ -3,8 +3,8 @@
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/GrappleClimb.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
@@ -40,7 +40,7 @@ void PlayerControl::Init() {
 }
 
 void PlayerControl::OnUpdate() {
-    if (ActiveMode() == Mode::Zadera) HandleZaderaInput();
+    if (ActiveRules().webs) HandleZaderaInput();
     HandleCharacterInput();
 }
 
@@ -54,14 +54,14 @@ void PlayerControl::UIAction_EventDown() {
 void PlayerControl::UIAction_EventUp() {
     _inputActionDown = false;
     _inputActionUp = true;
-    if (ActiveMode() != Mode::FrogJump) return;
+    if (!ActiveRules().chargedJump) return;
     if (const auto gauge = _player->gui->uiHoldJump) gauge->Reset();
     _input.holdTime = std::exchange(holdTime, 0.0f) / maxHoldTime;
 }
 
 void PlayerControl::UISkill_EventDown() {
     _inputSkillDown = true;
-    if (ActiveMode() != Mode::Deer) return;
+    if (!ActiveRules().swapsBodies) return;
     if (const auto deer = FindHook<IDeerMode>()) deer->SwapBody();
 }
 
@@ -92,13 +92,13 @@ void PlayerControl::ToggleGrapple(Vec2 screenPoint) {
 
 void PlayerControl::HandleCharacterInput() {
     Move();
-    if (ActiveMode() == Mode::FrogJump) ChargeHoldJump();
+    if (ActiveRules().chargedJump) ChargeHoldJump();
     _input.skillDown = _inputSkillDown;
     _input.moveAxisForward = _inputMove.y;
     _input.moveAxisRight = _inputMove.x;
     ReportActionButton();
     _input.cameraRotation = _player->cameraManager->cameraTransform().Rotation();
-    if (ActiveMode() == Mode::Deer) ShowDeerRunEffects();
+    if (ActiveRules().swapsBodies) ShowDeerRunEffects();
     _player->character->controller->SetInputs(_input);
 }
 

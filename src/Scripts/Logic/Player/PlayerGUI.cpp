@@ -1,9 +1,10 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
 #include "Scripts/Logic/Skin/PopupSkin.h"
@@ -42,6 +43,8 @@ void PlayerGUI::OnCreate() {
     bind(btnTeleMapG, &PlayerGUI::OnTeleMapGBtnClick);
     bind(btnSkipStage, &PlayerGUI::OnSkipStageBtnClick);
     bind(btnSkinShop, [this] { popupSkin->object.SetActive(true); });
+    EventBus<Event_Player_Skill>::Subscribe(this,
+                                            [this](const Event_Player_Skill& used) { CooldownSkill(used.cooldown); });
 }
 
 void PlayerGUI::Cooldown(float seconds) {
@@ -67,7 +70,7 @@ void PlayerGUI::PlayVfxBtnSkipAndSkin() {
 }
 
 void PlayerGUI::OnSettingClick() {
-    const Ref<Player> player = ChosenMode() == Mode::Fish ? nullptr : Player::Instance();
+    const Ref<Player> player = ChosenRules().hasPlayer ? Player::Instance() : nullptr;
     if (player && player->control) player->control->isTouchUi = true;
     popupSetting->object.SetActive(true);
 }

@@ -12,10 +12,7 @@ namespace Game {
 void TowerOfHell_Checkpoint::OnCollisionEnterCallback(Character& character) {
     if (!character.isPlayer) return;
     Player::Gui()->PlayVfxBtnSkipAndSkin();
-    const StoredInt& progress = DataManager::currentIndexCheckpointGoosedTower;
-    if (progress.Get() >= index) return;
-
-    progress.Set(index);
+    if (!DataManager::StoreReached(DataManager::currentIndexCheckpointGoosedTower, index)) return;
     if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
     PlayFX();
     LogHelper::GoosedTower_Checkpoint(index);
