@@ -22,11 +22,11 @@ private:
     std::function<void(float seconds)> _pose;
 };
 
-/// Adds a jointed renderer for `model` under `parent`, bound to `joints`, which it moves by `pose`.
-void AddTroupe(SceneObject& troupe, const ModelBuilder& model, const std::vector<Ref<Transform>>& joints,
+/// Gives `troupe` a jointed renderer for `model`, bound to `joints`, which it moves by `pose`.
+void AddTroupe(SceneObject& troupe, const ModelBuilder& model, float detail, const std::vector<Ref<Transform>>& joints,
                std::function<void(float seconds)> pose) {
     troupe.Add<Troupe>(std::move(pose));
-    auto& renderer = troupe.Add<JointedRenderer>(model.Build());
+    auto& renderer = troupe.Add<JointedRenderer>(model.Build(detail));
     renderer.castShadows = false;
     renderer.BindLocal(joints);
 }
@@ -42,8 +42,8 @@ float Pulse(float share) {
 void DrawWarningPost(ModelBuilder& model, float seed) {
     constexpr float kHeight = 2.6f, kBelow = 1.2f, kBand = 0.4f;
     const auto bands = [](Vec3 point, Vec3) { return Repeat(point.y, 2 * kBand) < kBand ? kDanger : kWhite; };
-    model.Cylinder(kDown * kBelow, 0.16f, kHeight + kBelow, kDanger).Paint(bands).Sides(8).Glow(0.35f).Sway(0.05f);
-    model.Torus(kUp * 0.1f, 0.45f, 0.18f, kDanger).Sides(10).Glow(0.4f).Sway(0.01f);
+    model.Cylinder(kDown * kBelow, 0.16f, kHeight + kBelow, kDanger).Paint(bands).Sides(6).Glow(0.35f).Sway(0.05f);
+    model.Torus(kUp * 0.1f, 0.45f, 0.18f, kDanger).Sides(8).Glow(0.4f).Sway(0.01f);
     // A triangle point up, with a thick rim and a mark on either face.
     const Vec3 board = kUp * (kHeight + 0.2f);
     const std::vector<Vec2> triangle = {{0, 0.95f}, {0.92f, -0.58f}, {-0.92f, -0.58f}};
@@ -54,9 +54,9 @@ void DrawWarningPost(ModelBuilder& model, float seed) {
         const Vec3 front = board + kForward * face * 0.08f;
         model.Cushion(front, inner, 0.03f, kCream).Glow(0.4f).Sway(0.06f);
         model.Box(front + kUp * 0.1f, {0.14f, 0.46f, 0.04f}, kInk, 0.03f).Sway(0.06f);
-        model.Ball(front + kDown * 0.28f, 0.085f, kInk).Sides(6).Sway(0.06f);
+        model.Box(front + kDown * 0.28f, {0.15f, 0.15f, 0.04f}, kInk, 0).Sway(0.06f);
     }
-    model.Cylinder(kZero, 0.7f + 0.1f * seed, 0.03f, kWhite).Sides(10).Glow(0.5f).Fine();
+    model.Cylinder(kZero, 0.7f + 0.1f * seed, 0.03f, kWhite).Sides(8).Glow(0.5f).Fine();
 }
 
 // A snapper's joints: its body, its lower jaw and the splash under it.
@@ -89,7 +89,7 @@ void DrawSnapper(ModelBuilder& model, uint8_t first) {
     for (const float x : {-0.1f, 0.1f}) model.Cone({x, -0.03f, 0.34f}, 0.045f, 0.12f, kWhite).Sides(4);
 
     model.On(first + 2);
-    model.Torus(kZero, 0.75f, 0.12f, kWhite).Sides(12).Glow(0.6f);
+    model.Torus(kZero, 0.75f, 0.12f, kWhite).Sides(10).Glow(0.6f);
     model.Ball({0.5f, 0, 0.5f}, 0.16f, kWhite).Scale({1, 0.5f, 1}).Sides(6).Glow(0.6f).Around(3);
     model.At();
 }
@@ -103,7 +103,8 @@ std::vector<Vec3> SpotsOnWater(const SceneObject& course, std::span<const Vec3> 
         const Bounds bounds = collider->WorldBounds();
         if (!collider->isTrigger && bounds.center.y + bounds.extents.y > level) solids.push_back(bounds);
     }
-    std::vector<Vec3> spots;
+    // In the order of the course, so that what is drawn together lies together and is culled together.
+    std::vector<std::pair<size_t, Vec3>> spots;
     Strew(footprint, scattering, random, [&](Vec3 spot) {
         spot.y = level;
         const auto isInTheWay = [&](const Bounds& solid) {
@@ -111,19 +112,26 @@ std::vector<Vec3> SpotsOnWater(const SceneObject& course, std::span<const Vec3> 
             return off.x < clearance && off.z < clearance;
         };
         if (std::ranges::any_of(solids, isInTheWay)) return false;
-        spots.push_back(spot);
+        const auto near = std::ranges::min_element(footprint, {}, [&](Vec3 at) { return SqrLength(Flat(at - spot)); });
+        spots.emplace_back(near - footprint.begin(), spot);
         return true;
     });
-    return spots;
+    std::ranges::stable_sort(spots, {}, &std::pair<size_t, Vec3>::first);
+    std::vector<Vec3> ordered;
+    for (const auto& [step, spot] : spots) ordered.push_back(spot);
+    return ordered;
 }
 
 void AddWarningPosts(SceneObject& parent, std::span<const Vec3> spots, std::span<const Vec3> footprint) {
+    // Towards a point a little before the nearest, so that the board faces whoever comes along the course.
+    constexpr ptrdiff_t kStepsBack = 3;
     for (size_t i = 0; i < spots.size(); ++i) {
         const Vec3 spot = spots[i];
-        const Vec3 near = std::ranges::min(footprint, {}, [&](Vec3 point) { return SqrLength(Flat(point - spot)); });
+        const auto near = std::ranges::min_element(footprint, {}, [&](Vec3 at) { return SqrLength(Flat(at - spot)); });
+        const Vec3 facing = Flat(*(near - std::min(near - footprint.begin(), kStepsBack)) - spot);
         ModelBuilder model;
         DrawWarningPost(model, static_cast<float>(i % 3));
-        SceneObject& post = parent.AddChild("WarningPost", spot, LookRotation(Flat(near - spot)));
+        SceneObject& post = parent.AddChild("WarningPost", spot, LookRotation(facing));
         post.Add<MeshRenderer>(model.Build()).castShadows = false;
     }
 }
@@ -140,15 +148,14 @@ void AddRapids(SceneObject& parent, std::span<const Vec3> spots, Vec3 flow, Rand
         for (size_t i = first; i < std::min(spots.size(), first + kEach); ++i) {
             model.On(static_cast<uint8_t>(joints.size()));
             const float length = random.Range(1.3f, 2.4f);
-            model.Ellipsoid(kZero, {0.6f, 0.04f, length}, kWhite).Sides(6).Glow(0.6f);
-            model.Ellipsoid({0.5f, 0, length * 0.5f}, {0.22f, 0.03f, length * 0.6f}, kWhite).Sides(5).Glow(0.6f);
-            model.Ellipsoid({-0.45f, 0, -length * 0.4f}, {0.18f, 0.03f, length * 0.5f}, kWhite).Sides(5).Glow(0.6f);
+            model.Box(kZero, {1, 0.06f, 2 * length}, kWhite, 0).Glow(0.6f);
+            model.Box({0.75f, 0, length * 0.6f}, {0.4f, 0.05f, length}, kWhite, 0).Glow(0.6f);
             joints.push_back(troupe.AddChild("Streak", spots[i], along).transform);
             phases.push_back(random.Value());
         }
         const std::vector<Vec3> homes(spots.begin() + static_cast<ptrdiff_t>(first),
                                       spots.begin() + static_cast<ptrdiff_t>(first + joints.size()));
-        AddTroupe(troupe, model, joints, [=, flow = Normalized(Flat(flow))](float seconds) {
+        AddTroupe(troupe, model, 1, joints, [=, flow = Normalized(Flat(flow))](float seconds) {
             for (size_t i = 0; i < joints.size(); ++i) {
                 const float share = Repeat(phases[i] + seconds * kSpeed / kRun, 1);
                 joints[i]->SetLocalPosition(homes[i] + flow * (share - 0.5f) * kRun + kUp * 0.05f);
@@ -180,7 +187,7 @@ void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerat
             shoal.push_back({spots[i], radius, (random.Value() < 0.5f ? -2.6f : 2.6f) / radius, random.Value(),
                              random.Range(2.8f, 5.0f)});
         }
-        AddTroupe(troupe, model, joints, [=](float seconds) {
+        AddTroupe(troupe, model, 0.6f, joints, [=](float seconds) {
             for (size_t i = 0; i < shoal.size(); ++i) {
                 const Fish& fish = shoal[i];
                 const float angle = fish.phase * 2 * kPi + seconds * fish.turn;
