@@ -165,9 +165,10 @@ void AddRapids(SceneObject& parent, std::span<const Vec3> spots, Vec3 flow, Rand
     }
 }
 
-void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerator& random) {
+void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerator& random, float size) {
     // The fin shows while it cruises; a leap clears the water by its own length.
-    constexpr float kCruise = 0.55f * kFishSize, kLeap = 2, kLeapSeconds = 1.2f, kSnaps = 3, kGape = 38;
+    constexpr float kLeapSeconds = 1.2f, kSnaps = 3, kGape = 38;
+    const float cruise = 0.55f * kFishSize * size, leap = 2 * size;
     constexpr size_t kEach = kTroupeSize<kFishJoints>;
     struct Fish {
         Vec3 home;
@@ -180,29 +181,31 @@ void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerat
         std::vector<Fish> shoal;
         for (size_t i = first; i < std::min(spots.size(), first + kEach); ++i) {
             DrawSnapper(model, static_cast<uint8_t>(joints.size()));
-            Transform& body = troupe.AddChild("Snapper", spots[i]).transform;
+            Transform& body = troupe.AddChild("Snapper", spots[i]).transform.SetLocalScale(Vec3(size));
             joints.insert(joints.end(), {body, body.object.AddChild("Jaw", kHinge).transform,
                                          troupe.AddChild("Splash", spots[i]).transform});
-            const float radius = random.Range(1.4f, 2.4f);
+            const float radius = random.Range(1.4f, 2.4f) * size;
             shoal.push_back({spots[i], radius, (random.Value() < 0.5f ? -2.6f : 2.6f) / radius, random.Value(),
                              random.Range(2.8f, 5.0f)});
         }
-        AddTroupe(troupe, model, 0.6f, joints, [=](float seconds) {
+        AddTroupe(troupe, model, 0.5f, joints, [=](float seconds) {
             for (size_t i = 0; i < shoal.size(); ++i) {
                 const Fish& fish = shoal[i];
                 const float angle = fish.phase * 2 * kPi + seconds * fish.turn;
                 const Vec3 out(std::cos(angle), 0, std::sin(angle));
                 const Vec3 ahead = Vec3(-out.z, 0, out.x) * fish.turn * fish.radius;
-                const float leap = Repeat(seconds + fish.phase * fish.period, fish.period) / kLeapSeconds;
-                const bool inTheAir = leap < 1;
-                const float rise = inTheAir ? (kCruise + kLeap) * std::sin(kPi * leap) : 0;
-                const float climb = inTheAir ? (kCruise + kLeap) * kPi / kLeapSeconds * std::cos(kPi * leap) : 0;
-                const Vec3 at = fish.home + out * fish.radius + kUp * (rise - kCruise);
+                const float flight = Repeat(seconds + fish.phase * fish.period, fish.period) / kLeapSeconds;
+                const bool inTheAir = flight < 1;
+                const float rise = inTheAir ? (cruise + leap) * std::sin(kPi * flight) : 0;
+                const float climb = inTheAir ? (cruise + leap) * kPi / kLeapSeconds * std::cos(kPi * flight) : 0;
+                const Vec3 at = fish.home + out * fish.radius + kUp * (rise - cruise);
                 joints[i * kFishJoints]->SetLocalPosition(at).SetLocalRotation(LookRotation(ahead + kUp * climb));
-                const float gape = inTheAir ? kGape * std::abs(std::sin(kPi * kSnaps * leap)) : 6;
+                const float gape = inTheAir ? kGape * std::abs(std::sin(kPi * kSnaps * flight)) : 6;
                 joints[i * kFishJoints + 1]->SetLocalEulerAngles({gape, 0, 0});
-                const float splash = 0.35f + 0.9f * Clamp01(1 - std::abs(rise - kCruise) / 0.9f);
-                joints[i * kFishJoints + 2]->SetLocalPosition({at.x, fish.home.y, at.z}).SetLocalScale(Vec3(splash));
+                const float splash = 0.35f + 0.9f * Clamp01(1 - std::abs(rise - cruise) / (0.9f * size));
+                joints[i * kFishJoints + 2]
+                    ->SetLocalPosition({at.x, fish.home.y, at.z})
+                    .SetLocalScale(Vec3(splash * size));
             }
         });
     }

@@ -21,7 +21,7 @@ void AddWarningPosts(SceneObject& parent, std::span<const Vec3> spots, std::span
 void AddRapids(SceneObject& parent, std::span<const Vec3> spots, Vec3 flow, RandomGenerator& random);
 
 /// A red-orange fish with teeth about each spot: it circles just under the surface, showing its fin, and now and
-/// then leaps out with its jaws snapping.
-void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerator& random);
+/// then leaps out with its jaws snapping. `size` scales the fish, its circle and its leap.
+void AddSnappers(SceneObject& parent, std::span<const Vec3> spots, RandomGenerator& random, float size = 1);
 
 }  // namespace content
