@@ -111,8 +111,8 @@ void AddWhiteWater(SceneObject& root, SceneObject& scenery, std::span<const Vec3
         return SpotsOnWater(root, footprint, AutumnForest::kRiverLevel, kClearance,
                             {.count = count, .distance = distance}, random);
     };
-    AddRapids(root, spots(360, {1.8f, 11}), flow, random);
-    AddWarningPosts(scenery, spots(18, {4.5f, 7.5f}), footprint);
+    AddRapids(root, spots(480, {1.8f, 11}), flow, random);
+    AddWarningPosts(scenery, spots(24, {4.5f, 7.5f}), footprint);
 }
 
 }  // namespace

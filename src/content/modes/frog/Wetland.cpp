@@ -98,7 +98,7 @@ void Pond::Surround(const CourseBuilder& course) {
     // Dark and still, with something in it.
     AddOpenWater(root, centre, Vec2(kSide), Color::Hex(0x1C4A4C), kWading).tag = "Kill";
     RandomGenerator lurking(29);
-    AddSnappers(root, SpotsOnWater(root, footprint, kWaterLevel, 2.6f, {.count = 18, .distance = {4.5f, 10}}, lurking),
+    AddSnappers(root, SpotsOnWater(root, footprint, kWaterLevel, 2.6f, {.count = 24, .distance = {4, 9}}, lurking),
                 lurking);
 
     SceneObject& scenery = root.AddChild("Scenery");
