@@ -111,7 +111,10 @@ void AddWhiteWater(SceneObject& root, SceneObject& scenery, std::span<const Vec3
         return SpotsOnWater(root, footprint, AutumnForest::kRiverLevel, kClearance,
                             {.count = count, .distance = distance}, random);
     };
-    AddRapids(root, spots(480, {1.8f, 11}), flow, random);
+    // Thickest along the course, where the eye is.
+    std::vector<Vec3> foam = spots(340, {1.8f, 7});
+    std::ranges::copy(spots(140, {7, 13}), std::back_inserter(foam));
+    AddRapids(root, foam, flow, random);
     AddWarningPosts(scenery, spots(24, {4.5f, 7.5f}), footprint);
 }
 
