@@ -39,7 +39,8 @@ float Pulse(float share) {
     return std::sin(kPi * Clamp01(share));
 }
 
-void DrawWarningPost(ModelBuilder& model, float seed) {
+/// With its ring of foam `wake` across.
+void DrawWarningPost(ModelBuilder& model, float wake) {
     constexpr float kHeight = 2.6f, kBelow = 1.2f, kBand = 0.4f;
     const auto bands = [](Vec3 point, Vec3) { return Repeat(point.y, 2 * kBand) < kBand ? kDanger : kWhite; };
     model.Cylinder(kDown * kBelow, 0.16f, kHeight + kBelow, kDanger).Paint(bands).Sides(6).Glow(0.35f).Sway(0.05f);
@@ -56,7 +57,7 @@ void DrawWarningPost(ModelBuilder& model, float seed) {
         model.Box(front + kUp * 0.1f, {0.14f, 0.46f, 0.04f}, kInk, 0.03f).Sway(0.06f);
         model.Box(front + kDown * 0.28f, {0.15f, 0.15f, 0.04f}, kInk, 0).Sway(0.06f);
     }
-    model.Cylinder(kZero, 0.7f + 0.1f * seed, 0.03f, kWhite).Sides(8).Glow(0.5f).Fine();
+    model.Cylinder(kZero, wake / 2, 0.03f, kWhite).Sides(8).Glow(0.5f).Fine();
 }
 
 // A snapper's joints: its body, its lower jaw and the splash under it.
@@ -130,7 +131,7 @@ void AddWarningPosts(SceneObject& parent, std::span<const Vec3> spots, std::span
         const auto near = std::ranges::min_element(footprint, {}, [&](Vec3 at) { return SqrLength(Flat(at - spot)); });
         const Vec3 facing = Flat(*(near - std::min(near - footprint.begin(), kStepsBack)) - spot);
         ModelBuilder model;
-        DrawWarningPost(model, static_cast<float>(i % 3));
+        DrawWarningPost(model, 1.4f + 0.2f * static_cast<float>(i % 3));
         SceneObject& post = parent.AddChild("WarningPost", spot, LookRotation(facing));
         post.Add<MeshRenderer>(model.Build()).castShadows = false;
     }
