@@ -56,8 +56,8 @@ void Cobweb(ModelBuilder& model, float radius) {
     }
 }
 
-void Scatter(SceneObject& parent, std::span<const Vec3> footprint, const Scattering& scattering,
-             RandomGenerator& random, const std::function<void(ModelBuilder&)>& prop) {
+void Strew(std::span<const Vec3> footprint, const Scattering& scattering, RandomGenerator& random,
+           const std::function<bool(Vec3 position)>& place) {
     constexpr int kTriesEach = 20;
     const auto within = [&random](Vec2 range) { return random.Range(range.x, range.y); };
     for (int placed = 0, tries = 0; placed < scattering.count && tries < kTriesEach * scattering.count; ++tries) {
@@ -67,14 +67,20 @@ void Scatter(SceneObject& parent, std::span<const Vec3> footprint, const Scatter
         position.y = within(scattering.height) + (scattering.absoluteHeight ? 0 : near.y);
         const auto tooNear = [&](Vec3 point) { return Length(Flat(point - position)) < scattering.distance.x; };
         if (std::ranges::any_of(footprint, tooNear)) continue;
+        if (place(position)) ++placed;
+    }
+}
 
+void Scatter(SceneObject& parent, std::span<const Vec3> footprint, const Scattering& scattering,
+             RandomGenerator& random, const std::function<void(ModelBuilder&)>& prop) {
+    Strew(footprint, scattering, random, [&](Vec3 position) {
         ModelBuilder model;
         prop(model);
-        SceneObject& object = parent.AddChild("Prop", position, Euler(0, within({0, 360}), 0));
-        object.transform.SetLocalScale(Vec3(within(scattering.scale)));
+        SceneObject& object = parent.AddChild("Prop", position, Euler(0, random.Range(0.0f, 360.0f), 0));
+        object.transform.SetLocalScale(Vec3(random.Range(scattering.scale.x, scattering.scale.y)));
         object.Add<MeshRenderer>(model.Build(scattering.detail)).castShadows = scattering.castShadows;
-        ++placed;
-    }
+        return true;
+    });
 }
 
 }  // namespace content

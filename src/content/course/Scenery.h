@@ -32,6 +32,11 @@ struct Scattering {
     bool castShadows = false;
 };
 
+/// Offers `place` random spots around `footprint` until it has taken `scattering.count` of them or has been offered
+/// too many. `place` returns whether it took the spot.
+void Strew(std::span<const Vec3> footprint, const Scattering& scattering, RandomGenerator& random,
+           const std::function<bool(Vec3 position)>& place);
+
 /// Puts copies of `prop` under `parent` at random places around `footprint`. Merge them afterwards.
 void Scatter(SceneObject& parent, std::span<const Vec3> footprint, const Scattering& scattering,
              RandomGenerator& random, const std::function<void(ModelBuilder&)>& prop);

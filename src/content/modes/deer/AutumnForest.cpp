@@ -107,7 +107,7 @@ void AutumnForest::CheckpointGround(ModelBuilder& model, float radius, Vec3 entr
 }
 
 void AutumnForest::Support(SceneObject& floor, const Slab& slab) const {
-    constexpr float kSubmerged = 0.6f, kWake = 0.45f;
+    constexpr float kSubmerged = 0.6f, kWake = 0.9f;
     const float height = floor.transform.Position().y - kRiverLevel, depth = height + kSubmerged;
     const float radius = slab.size.x / 2;
     const Vec3 bed = kDown * depth, waterline = kDown * height;
@@ -125,19 +125,19 @@ void AutumnForest::Support(SceneObject& floor, const Slab& slab) const {
                 .Sides(12)
                 .Faceted();
         }
-        model.Cylinder(waterline, radius + kWake, 0.04f, kFoam).Sides(14).Glow(0.4f);
+        model.Cylinder(waterline, radius + kWake, 0.04f, kFoam).Sides(14).Glow(0.6f);
         support.Add<CylinderCollider>(radius * 0.9f, depth - slab.thickness).center =
             (bed + kDown * slab.thickness) / 2.0f;
     } else if (IsCrag(slab)) {
         Strata(model, slab.size, -kTurfDepth / 2 - 0.1f, -depth);
-        model.Box(waterline, {slab.size.x + kWake, 0.08f, slab.size.y + kWake}, kFoam, 0).Glow(0.4f);
+        model.Box(waterline, {slab.size.x + kWake, 0.08f, slab.size.y + kWake}, kFoam, 0).Glow(0.6f);
         support.Add<BoxCollider>(Vec3(slab.size.x, depth - slab.thickness, slab.size.y),
                                  (bed + kDown * slab.thickness) / 2.0f);
     } else {
         for (const float end : {-1.0f, 1.0f}) {
             const Vec3 corner(radius - 0.3f, 0, end * (slab.size.y / 2 - 0.35f));
             model.Cylinder(bed + corner, 0.22f, depth - 0.3f, kBark.Shaded(0.7f)).Gradient(kBark).Sides(6).Mirror();
-            model.Cylinder(waterline + corner, kWake, 0.04f, kFoam).Sides(7).Glow(0.4f).Mirror().Fine();
+            model.Cylinder(waterline + corner, kWake * 0.7f, 0.04f, kFoam).Sides(7).Glow(0.6f).Mirror().Fine();
         }
     }
     Show(support, model);

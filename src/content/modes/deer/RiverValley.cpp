@@ -1,5 +1,6 @@
 // All of the forest that is not the course.
 #include "content/course/Outdoors.h"
+#include "content/course/Perils.h"
 #include "content/course/Scenery.h"
 #include "content/course/StartArea.h"
 #include "content/modes/deer/AutumnForest.h"
@@ -98,6 +99,25 @@ void AddBanks(SceneObject& scenery, std::span<const Vec3> footprint) {
     }
 }
 
+/// Deep, fast and cold, so that nobody would paddle in it.
+constexpr Color kRapids = Color::Hex(0x1B5674);
+
+/// Foam that races across the way of the course, and posts that warn of it.
+void AddWhiteWater(SceneObject& root, SceneObject& scenery, std::span<const Vec3> footprint) {
+    constexpr float kClearance = 0.8f;
+    RandomGenerator random(23);
+    const Vec3 flow = Euler(0, 90, 0) * Flat(footprint.back() - footprint.front());
+    const auto spots = [&](int count, Vec2 distance) {
+        return SpotsOnWater(root, footprint, AutumnForest::kRiverLevel, kClearance,
+                            {.count = count, .distance = distance}, random);
+    };
+    // Thickest along the course, where the eye is.
+    std::vector<Vec3> foam = spots(340, {1.8f, 7});
+    std::ranges::copy(spots(140, {7, 13}), std::back_inserter(foam));
+    AddRapids(root, foam, flow, random);
+    AddWarningPosts(scenery, spots(24, {4.5f, 7.5f}), footprint);
+}
+
 }  // namespace
 
 void AutumnForest::Surround(const CourseBuilder& course) {
@@ -117,9 +137,10 @@ void AutumnForest::Surround(const CourseBuilder& course) {
 
     constexpr float kMargin = 80, kWading = 0.5f;
     const Bounds river = YardAround(footprint, kRiverLevel, kMargin);
-    AddOpenWater(root, river.center, 2.0f * Vec2(river.extents.x, river.extents.z), Color::Hex(0x2FA9CC), kWading);
+    AddOpenWater(root, river.center, 2.0f * Vec2(river.extents.x, river.extents.z), kRapids, kWading);
     SceneObject& scenery = root.AddChild("Scenery");
     AddBanks(scenery, footprint);
+    AddWhiteWater(root, scenery, footprint);
     RandomGenerator random(11);
     const auto boulder = [&](ModelBuilder& model) {
         Rock(model, Lerp(kRock, kWetRock, random.Range(0.2f, 0.8f)), random.Range(0, 100));

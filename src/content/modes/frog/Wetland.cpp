@@ -1,5 +1,6 @@
 // All of the pond that is not the course.
 #include "content/course/Outdoors.h"
+#include "content/course/Perils.h"
 #include "content/course/Scenery.h"
 #include "content/modes/frog/Pond.h"
 #include "content/modes/frog/PondProps.h"
@@ -94,7 +95,11 @@ void Pond::Surround(const CourseBuilder& course) {
     for (const Vec3 point : footprint) reach = std::max(reach, Length(Flat(point) - centre));
     centre.y = kWaterLevel;
     AddDaylight(root);
-    AddOpenWater(root, centre, Vec2(kSide), Color::Hex(0x1FA9C9), kWading).tag = "Kill";
+    // Dark and still, with something in it.
+    AddOpenWater(root, centre, Vec2(kSide), Color::Hex(0x1C4A4C), kWading).tag = "Kill";
+    RandomGenerator lurking(29);
+    AddSnappers(root, SpotsOnWater(root, footprint, kWaterLevel, 2.6f, {.count = 24, .distance = {4, 9}}, lurking),
+                lurking);
 
     SceneObject& scenery = root.AddChild("Scenery");
     RandomGenerator random(11);

@@ -3,6 +3,7 @@
 #include "Scripts/Logic/Platform/PlatformKill.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor.h"
 #include "content/course/Outdoors.h"
+#include "content/course/Perils.h"
 #include "content/course/Scenery.h"
 #include "content/course/pieces/Devices.h"
 #include "engine/render/StaticMerge.h"
@@ -140,10 +141,19 @@ void AddGround(SceneObject& parent) {
     std::vector<Vec2> rings;
     for (float radius = kSea / 2; radius > kIsland / 1.3f; radius /= 1.3f) rings.emplace_back(radius, 0);
     water.Lathe(kZero, std::move(rings), kWhite).Sides(24);
-    sea.Add<MeshRenderer>(water.Build(), Material::Make({.color = Color::Hex(0x3DB8F0), .shader = Shader::Water}))
+    sea.Add<MeshRenderer>(water.Build(), Material::Make({.color = Color::Hex(0x2470B0), .shader = Shader::Water}))
         .castShadows = false;
     sea.Add<Game::PlatformKill>();
     AddTrigger(sea, kDown * 5.0f, {kSea, 5, kSea}).object.Add<TouchCue>("Sounds/Splash");
+    // Big fins that circle the island say that the sea is no place to land.
+    constexpr int kFins = 12;
+    RandomGenerator lurking(31);
+    std::vector<Vec3> fins;
+    for (int i = 0; i < kFins; ++i) {
+        const float bearing = kBayDegrees * 1.5f * static_cast<float>(i) + lurking.Range(-8.0f, 8.0f);
+        fins.push_back(OnRing(bearing, kIsland + lurking.Range(5.0f, 14.0f), kSeaLevel));
+    }
+    AddSnappers(parent, fins, lurking, 2.5f);
 }
 
 void DrawBalloon(ModelBuilder& model, Color color) {
