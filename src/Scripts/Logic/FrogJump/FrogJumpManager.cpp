@@ -37,7 +37,7 @@ void FrogJumpManager::EndingFrogJump() {
     AfterRealTime(this, kSpellSeconds, [this] { BreakSpell(); });
     AfterRealTime(this, kSpellSeconds + kApplauseSeconds, [hero] {
         hero->object.SetActive(true);
-        DataManager::currentIndexCheckpointFrogJump.Set(-1);
+        DataManager::currentIndexCheckpointFrogJump.Set(DataManager::kNotStarted);
     });
 }
 

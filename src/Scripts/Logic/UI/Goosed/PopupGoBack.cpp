@@ -29,7 +29,7 @@ void GiveUpInCourse() {
 }
 
 void GiveUpInTower() {
-    DataManager::currentIndexCheckpointGoosedTower.Set(-1);
+    DataManager::currentIndexCheckpointGoosedTower.Set(DataManager::kNotStarted);
     if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
 }
 

@@ -7,7 +7,7 @@ namespace Game {
 UiGooseManager::UiGooseManager() : CountdownScreen(DataManager::currentIndexCheckPointGoosed) {}
 
 void UiGooseManager::ReturnToStart() {
-    DataManager::curentIndexChecpointObjectGoosed.Set(-1);
+    DataManager::curentIndexChecpointObjectGoosed.Set(DataManager::kNotStarted);
     CountdownScreen::ReturnToStart();
 }
 

@@ -24,7 +24,7 @@ int UiGoosedTowerManager::CheckpointCount() const {
 }
 
 void UiGoosedTowerManager::ReturnToStart() {
-    _progress.Set(-1);
+    _progress.Set(DataManager::kNotStarted);
     UpdateProgress();
     GoosedTowerManager::Instance()->player->RevivePlayer(kZero, kNoRotation);
 }
