@@ -151,6 +151,33 @@ TEST_F(PictureTest, TheSunThrowsShadowsAwayFromItselfAlsoFromOutOfSight) {
     EXPECT_THAT(At({-3, 0, 0}), Shows(shade));
 }
 
+TEST_F(PictureTest, StillThingsKeepTheirShadowsUntilTheyOrTheSunMove) {
+    Light& sun = SetFloor();
+    auto block = Block();
+    auto& caster = Put({-12, 15, 0}).Add<MeshRenderer>(block);
+    caster.still = true;
+    const auto triangles = [&] {
+        renderer.Draw();
+        return renderer.Stats().triangles;
+    };
+    const Color shade = kWhite.Shaded(0.5f);
+    const int drawn = triangles();
+    EXPECT_EQ(triangles(), drawn - static_cast<int>(block->TriangleCount()));
+    EXPECT_THAT(At({3, 0, 0}), Shows(shade));
+
+    // A promise broken costs only the time.
+    caster.transform.SetPosition({-12, 15, 3});
+    EXPECT_THAT(At({3, 0, 3}), Shows(shade));
+    EXPECT_GT(At({3, 0, -1.5f}).r, 0.75f);
+
+    // What sways in the wind is drawn every time.
+    block->SetSway(0.1f);
+    EXPECT_EQ(triangles(), triangles());
+
+    sun.transform.SetEulerAngles({45, -90, 0});
+    EXPECT_GT(At({3, 0, 3}).r, 0.75f);
+}
+
 TEST_F(PictureTest, WarmingUpLeavesNoTraceInTheNextPicture) {
     SetFloor();
     Put({-12, 15, 0}).Add<MeshRenderer>(Block());
