@@ -7,6 +7,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
@@ -176,6 +177,25 @@ TEST_F(PictureTest, StillThingsKeepTheirShadowsUntilTheyOrTheSunMove) {
 
     sun.transform.SetEulerAngles({45, -90, 0});
     EXPECT_GT(At({3, 0, 3}).r, 0.75f);
+}
+
+TEST(SunViewTest, FollowsTheCameraInWholeTexelsAboutAMetreAtATime) {
+    constexpr int kMapSize = 1024;
+    const Lighting lighting;
+    std::vector<Vec3> places;
+    float texel = 0;
+    for (int centimetres = 0; centimetres < 1000; ++centimetres) {
+        const View camera({centimetres / 100.0f, 2, 0}, kNoRotation, View::Perspective(60, 1.5f, 0.3f, 100));
+        const View sun = lighting.SunView(camera, 30, kMapSize);
+        texel = 2 / Length(Vec3(glm::transpose(sun.toClip)[0])) / kMapSize;
+        if (places.empty() || places.back() != sun.position) places.push_back(sun.position);
+    }
+    // Along 10 m, in each of the sun's three axes.
+    EXPECT_THAT(places.size(), testing::AllOf(testing::Ge(5U), testing::Le(25U)));
+    for (size_t i = 1; i < places.size(); ++i) {
+        const Vec3 texels = Inverse(lighting.sunRotation) * (places[i] - places[i - 1]) / texel;
+        EXPECT_THAT(texels, support::Near(glm::round(texels), 0.01f));
+    }
 }
 
 TEST_F(PictureTest, WarmingUpLeavesNoTraceInTheNextPicture) {
