@@ -1,5 +1,6 @@
 // The whole game at 1280x720, as the autopilot plays it: `fablerun-bench --benchmark_filter=Mode`.
-// A row's time is its median frame, simulated and drawn to the last pixel.
+// A row's time is its median frame, simulated and drawn to the last pixel. The rows that end in `window` show every
+// frame in a real window, as a player sees it, and need a display.
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -73,9 +74,9 @@ void SendInAllBots() {
     for (int i = 0; spawner && i < Game::FactoryFablerun::AmountBotInGame(); ++i) spawner->SpamBotAi();
 }
 
-void Place(benchmark::State& state, const std::string& scene, double share) try {
+void Place(benchmark::State& state, const std::string& scene, double share, bool windowed) try {
     const double lead = share > 0 ? share * SecondsToFinish(scene) : 0;
-    Driver game;
+    Driver game({.windowed = windowed});
     Enter(state, game, scene);
     SendInAllBots();
     if (lead > 0) game.Autoplay(lead);
@@ -90,7 +91,8 @@ void Place(benchmark::State& state, const std::string& scene, double share) try 
                                {"bots", static_cast<double>(drive::CountBots())},
                                {"resident_mb", ResidentMegabytes()}});
     }
-} catch (const drive::DriveError& error) {
+} catch (const std::runtime_error& error) {
+    // A scene that does not come, or no display for a window.
     state.SkipWithError(error.what());
 }
 
@@ -136,10 +138,13 @@ bool RegisterRows() {
             ->Unit(benchmark::kMillisecond);
     };
     add("first_splash_frame", FirstSplashFrame);
-    add("home", Place, kHome, 0.0);
+    add("home", Place, kHome, 0.0, false);
     for (const auto& [mode, scene] : kModes) {
-        for (const auto& [place, share] : kPlaces) add(fmt::format("{}/{}", mode, place), Place, scene, share);
+        for (const auto& [place, share] : kPlaces) add(fmt::format("{}/{}", mode, place), Place, scene, share, false);
     }
+    // Where the middle rows stand, so that each window's frame compares with the same frame drawn in memory.
+    const auto& [middle, share] = kPlaces[1];
+    for (const auto& [mode, scene] : kModes) add(fmt::format("{}/{}/window", mode, middle), Place, scene, share, true);
     add("100_scene_changes", SceneChanges);
     return true;
 }

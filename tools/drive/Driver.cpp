@@ -147,7 +147,7 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
 
 Renderer& Driver::Display() {
     if (!_renderer) {
-        _window.emplace(WindowSettings{.size = settings.game.window.size, .offscreen = true});
+        _window.emplace(WindowSettings{.size = settings.game.window.size, .offscreen = !settings.windowed});
         _renderer = std::make_unique<Renderer>();
     }
     return *_renderer;
@@ -155,7 +155,12 @@ Renderer& Driver::Display() {
 
 void Driver::Draw() {
     Display().Draw();
-    Display().Finish();
+    if (settings.windowed) {
+        _window->Poll();
+        _window->Present();
+    } else {
+        Display().Finish();
+    }
 }
 
 BenchResult Driver::Bench(double seconds) {

@@ -29,6 +29,8 @@ struct DriverSettings {
     app::Options game;
     int fps = 60;
     uint64_t seed = 1;
+    /// Draws into a real window on the display and shows every frame drawn, as the game does; otherwise in memory.
+    bool windowed = false;
     /// Runs after the content is registered and before the first scene loads: where a test replaces a resource.
     std::function<void()> prepare;
 };
@@ -85,9 +87,9 @@ public:
     void Mash(double seconds, const std::function<bool()>& stop = {}, const std::string& spared = {});
     /// Draws every frame while the autopilot plays, or just watches where there is nothing to play.
     BenchResult Bench(double seconds);
-    /// Draws the present frame to its last pixel.
+    /// Draws the present frame to its last pixel, and shows it when windowed.
     void Draw();
-    /// Opens an offscreen window when first asked.
+    /// Opens the window when first asked.
     Renderer& Display();
     void Shot(const std::filesystem::path& file);
     /// One line of JSON.

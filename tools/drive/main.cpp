@@ -13,6 +13,7 @@ int main(int argc, char** argv) try {
     settings.game.AddTo(parser);
     parser.add_option("--seed", settings.seed, "The same seed and script give the same run");
     parser.add_option("--fps", settings.fps, "Frames to a simulated second")->check(CLI::Range(1, 1000));
+    parser.add_flag("--window", settings.windowed, "Show every frame drawn in a real window, as the game does");
     parser.add_option("script", script, "One command to a line; without it, standard input")->check(CLI::ExistingFile);
     if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
 

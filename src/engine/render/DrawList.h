@@ -60,6 +60,8 @@ public:
     std::vector<Surface> opaque;
     std::vector<Surface> transparent;
     std::vector<Surface> casters;
+    /// Casters whose renderers promise not to move.
+    std::vector<Surface> stillCasters;
     /// Materials made for this picture alone.
     std::list<Material> faded;
     std::vector<Mat4> poses;

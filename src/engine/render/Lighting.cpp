@@ -13,6 +13,9 @@ constexpr float kLampHandover = 4;
 constexpr float kCasterReach = 20;
 /// The shadows of a sun no brighter than this are too pale to be worth their cost.
 constexpr float kFaintSun = 0.15f;
+/// The sun's view moves in whole texels, about this many metres at a time, so that the shadows of still things can be
+/// kept while the camera moves within a step.
+constexpr float kSunViewStep = 1;
 
 void KeepNearest(std::vector<Lighting::Lamp>& lamps, Vec3 focus) {
     if (lamps.size() <= Lighting::kMaxLamps) return;
@@ -48,8 +51,9 @@ View Lighting::SunView(const View& camera, float distance, int mapSize) const {
     constexpr float kRadiusShare = 0.56f;
     const float radius = distance * kRadiusShare;
     const float texel = 2 * radius / static_cast<float>(mapSize);
+    const float step = texel * std::max(1.0f, std::round(kSunViewStep / texel));
     const Vec3 center = camera.position + camera.rotation * kForward * (distance - radius);
-    const Vec3 snapped = sunRotation * (glm::round(Inverse(sunRotation) * center / texel) * texel);
+    const Vec3 snapped = sunRotation * (glm::round(Inverse(sunRotation) * center / step) * step);
     return {snapped, sunRotation, View::Orthographic(Vec2(radius), -radius - kCasterReach, radius)};
 }
 

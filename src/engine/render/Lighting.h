@@ -23,7 +23,8 @@ struct Lighting {
     static Lighting OfScene(const View& view);
 
     /// The sun's view of the next `distance` metres in front of `camera`. It moves by whole texels of a map of
-    /// `mapSize`, so that the shadows' edges stand still.
+    /// `mapSize`, so that the shadows' edges stand still, and about a metre at a time, so that still things' shadows
+    /// can be kept in between.
     [[nodiscard]] View SunView(const View& camera, float distance, int mapSize) const;
 
     Atmosphere atmosphere;

@@ -82,7 +82,8 @@ void MeshRenderer::SubmitPosed(DrawList& list, std::span<const Mat4> joints) con
     if (casts) {
         forEachSurface(cheap, [&](const DrawList::Surface& surface) {
             const Material& material = *surface.material;
-            if (material.shader == Shader::Lit && !material.IsTransparent()) list.casters.push_back(surface);
+            if (material.shader != Shader::Lit || material.IsTransparent()) return;
+            (still ? list.stillCasters : list.casters).push_back(surface);
         });
     }
 }

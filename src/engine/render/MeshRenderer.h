@@ -37,6 +37,9 @@ public:
     float opacity = 1;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Promises that neither the mesh nor the pose changes, so that its shadow may be kept from one frame to the next.
+    /// A broken promise costs time, not a wrong picture.
+    bool still = false;
 
 protected:
     void SubmitPosed(DrawList& list, std::span<const Mat4> joints) const;

@@ -49,6 +49,41 @@ void GatherDrawables(DrawList& list, LayerMask layers) {
     }
 }
 
+/// What the still casters' shadow map was last drawn from. While that stays, so does the map.
+class StillShadows {
+public:
+    /// Whether `list` needs the map drawn again; it is then what the map is drawn from.
+    bool Changed(const DrawList& list, const gl::Target::Format& map) {
+        std::vector<Caster> casters;
+        casters.reserve(list.stillCasters.size());
+        for (const DrawList::Surface& surface : list.stillCasters) {
+            casters.push_back({surface.mesh->GetRevision().Token(), surface.subMesh, list.poses[surface.firstPose]});
+        }
+        const bool same = _map == map && _sun == list.sunView->toClip && std::ranges::equal(casters, _casters);
+        _map = map;
+        _sun = list.sunView->toClip;
+        _casters = std::move(casters);
+        return !same;
+    }
+
+private:
+    struct Caster {
+        /// The mesh's revision: its address may be taken by another mesh once it is gone, its token's may not.
+        std::weak_ptr<char> mesh;
+        size_t subMesh;
+        Mat4 pose;
+
+        bool operator==(const Caster& other) const {
+            return !mesh.owner_before(other.mesh) && !other.mesh.owner_before(mesh) && subMesh == other.subMesh &&
+                   pose == other.pose;
+        }
+    };
+
+    std::optional<gl::Target::Format> _map;
+    Mat4 _sun{0};
+    std::vector<Caster> _casters;
+};
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -73,7 +108,6 @@ struct Renderer::Passes {
         std::optional<View> sunView;
         if (camera && lighting.sunShadows && quality.shadowMapSize > 0) {
             sunView = lighting.SunView(view, quality.shadowDistance, quality.shadowMapSize);
-            Fit(shadowMap, {.size = Vec2Int(quality.shadowMapSize), .color = false});
         }
         DrawList list(view, sunView);
         if (camera) GatherDrawables(list, camera->cullingMask);
@@ -81,8 +115,13 @@ struct Renderer::Passes {
         for (const auto* surfaces : {&list.opaque, &list.transparent}) {
             for (const DrawList::Surface& surface : *surfaces) Develop(surface.material->mainTexture.get());
         }
+        std::optional<gl::ShadowMaps> shadows;
+        if (sunView) {
+            const gl::Target::Format format{.size = Vec2Int(quality.shadowMapSize), .color = false};
+            shadows.emplace(Fit(shadowMap, format), Fit(stillShadowMap, format), stillShadows.Changed(list, format));
+        }
         world.Draw(list, lighting, Fit(scene, {.size = ScreenSize(), .samples = quality.samples}),
-                   sunView ? &*shadowMap : nullptr);
+                   shadows ? &*shadows : nullptr);
     }
 
     /// Brings the scene to `destination` with smooth edges, and leaves that bound.
@@ -114,6 +153,8 @@ struct Renderer::Passes {
     gl::WorldPainter world{gpu, flat};
     gl::EdgeSmoother smoother{gpu};
     std::optional<gl::Target> shadowMap;
+    std::optional<gl::Target> stillShadowMap;
+    StillShadows stillShadows;
     std::optional<gl::Target> scene;
     std::optional<gl::Target> resolved;
     Overlay overlay;
@@ -133,8 +174,10 @@ void Renderer::WarmUp() {
     constexpr Vec2Int kSize(16);
     const gl::Target picture({.size = kSize, .samples = quality.samples});
     const gl::Target shadowMap({.size = kSize, .color = false});
+    const gl::Target stillShadowMap({.size = kSize, .color = false});
+    const gl::ShadowMaps shadows{shadowMap, stillShadowMap};
     Rehearsal rehearsal;
-    _passes->world.Draw(rehearsal.list, {}, picture, &shadowMap);
+    _passes->world.Draw(rehearsal.list, {}, picture, &shadows);
 }
 
 void Renderer::Finish() {

@@ -54,6 +54,7 @@ public:
             }
             object.layer = key.layer;
             renderer.castShadows = key.castShadows;
+            renderer.still = true;
             renderer.receiveShadows = key.receiveShadows;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
@@ -149,6 +150,52 @@ TEST_F(PictureTest, TheSunThrowsShadowsAwayFromItselfAlsoFromOutOfSight) {
     EXPECT_THAT(At({3, 0, 0}), support::Near(lit, 0.02f));
     sun.intensity = 0;
     EXPECT_THAT(At({-3, 0, 0}), Shows(shade));
+}
+
+TEST_F(PictureTest, StillThingsKeepTheirShadowsUntilTheyOrTheSunMove) {
+    Light& sun = SetFloor();
+    auto block = Block();
+    auto& caster = Put({-12, 15, 0}).Add<MeshRenderer>(block);
+    caster.still = true;
+    const auto triangles = [&] {
+        renderer.Draw();
+        return renderer.Stats().triangles;
+    };
+    const Color shade = kWhite.Shaded(0.5f);
+    const int drawn = triangles();
+    EXPECT_EQ(triangles(), drawn - static_cast<int>(block->TriangleCount()));
+    EXPECT_THAT(At({3, 0, 0}), Shows(shade));
+
+    // A promise broken costs only the time.
+    caster.transform.SetPosition({-12, 15, 3});
+    EXPECT_THAT(At({3, 0, 3}), Shows(shade));
+    EXPECT_GT(At({3, 0, -1.5f}).r, 0.75f);
+
+    // What sways in the wind is drawn every time.
+    block->SetSway(0.1f);
+    EXPECT_EQ(triangles(), triangles());
+
+    sun.transform.SetEulerAngles({45, -90, 0});
+    EXPECT_GT(At({3, 0, 3}).r, 0.75f);
+}
+
+TEST(SunViewTest, FollowsTheCameraInWholeTexelsAboutAMetreAtATime) {
+    constexpr int kMapSize = 1024;
+    const Lighting lighting;
+    std::vector<Vec3> places;
+    float texel = 0;
+    for (int centimetres = 0; centimetres < 1000; ++centimetres) {
+        const View camera({centimetres / 100.0f, 2, 0}, kNoRotation, View::Perspective(60, 1.5f, 0.3f, 100));
+        const View sun = lighting.SunView(camera, 30, kMapSize);
+        texel = 2 / Length(Vec3(glm::transpose(sun.toClip)[0])) / kMapSize;
+        if (places.empty() || places.back() != sun.position) places.push_back(sun.position);
+    }
+    // Along 10 m, in each of the sun's three axes.
+    EXPECT_THAT(places.size(), testing::AllOf(testing::Ge(5U), testing::Le(25U)));
+    for (size_t i = 1; i < places.size(); ++i) {
+        const Vec3 texels = Inverse(lighting.sunRotation) * (places[i] - places[i - 1]) / texel;
+        EXPECT_THAT(texels, support::Near(glm::round(texels), 0.01f));
+    }
 }
 
 TEST_F(PictureTest, WarmingUpLeavesNoTraceInTheNextPicture) {

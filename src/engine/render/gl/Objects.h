@@ -92,7 +92,7 @@ public:
 
     /// Draws into all of it from now on.
     void Bind() const;
-    /// Copies the colours, resolving any samples, and leaves `destination` bound.
+    /// Copies the colours, resolving any samples, or a depth target's depths; leaves `destination` bound.
     void CopyTo(GLuint destination) const;
 
     const Format format;

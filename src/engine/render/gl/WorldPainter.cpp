@@ -2,15 +2,15 @@
 
 namespace engine::gl {
 
-void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& target, const Target* shadowMap,
+void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& target, const ShadowMaps* shadows,
                         std::optional<Color> background) {
-    _frame.Upload(list, lighting, shadowMap ? shadowMap->format.size.x : 0);
+    _frame.Upload(list, lighting, shadows ? shadows->map.format.size.x : 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (shadowMap) DrawShadowMap(list, *shadowMap);
+    if (shadows) DrawShadowMap(list, *shadows);
 
     target.Bind();
     const Color clear = background.value_or(kClear);
@@ -23,15 +23,28 @@ void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& 
     DrawSeeThrough(list, lighting);
 }
 
-void WorldPainter::DrawShadowMap(const DrawList& list, const Target& map) {
+void WorldPainter::DrawShadowMap(const DrawList& list, const ShadowMaps& shadows) {
+    // Most casters are still scenery, whose part of the map is kept while the sun's view stays where it is. What sways
+    // in the wind moves all the same.
+    const auto sways = [this](const DrawList::Surface& caster) { return _gpu.meshes.Of(*caster.mesh).sways; };
     BindTexture(kShadowUnit, 0);
-    map.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
-    for (const DrawList::Surface& surface : list.casters) _surfaces.DrawCaster(list, surface);
+    if (shadows.redrawStill) {
+        shadows.still.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const DrawList::Surface& caster : list.stillCasters) {
+            if (!sways(caster)) _surfaces.DrawCaster(list, caster);
+        }
+    }
+    shadows.still.CopyTo(shadows.map.framebuffer);
+    shadows.map.Bind();
+    for (const DrawList::Surface& caster : list.casters) _surfaces.DrawCaster(list, caster);
+    for (const DrawList::Surface& caster : list.stillCasters) {
+        if (sways(caster)) _surfaces.DrawCaster(list, caster);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    BindTexture(kShadowUnit, map.texture);
+    BindTexture(kShadowUnit, shadows.map.texture);
 }
 
 void WorldPainter::DrawSolids(DrawList& list, const Lighting& lighting) {

@@ -7,18 +7,26 @@
 
 namespace engine::gl {
 
+/// The sun's shadow map, which starts as a copy of the still casters' own map.
+struct ShadowMaps {
+    const Target& map;
+    const Target& still;
+    /// Whether the still casters are drawn into theirs first, or it is kept from the last picture.
+    bool redrawStill = true;
+};
+
 /// Turns a draw list into a picture: the shadow map, solid things from near to far, the sky where they left room,
 /// then whatever is see-through from far to near.
 class WorldPainter {
 public:
     WorldPainter(Gpu& gpu, FlatPainter& flat) : _gpu(gpu), _flat(flat), _surfaces(gpu), _sky(gpu) {}
 
-    /// Sorts `list`. It needs a `shadowMap` when it has a sun view. A `background` takes the place of the sky.
-    void Draw(DrawList& list, const Lighting& lighting, const Target& target, const Target* shadowMap,
+    /// Sorts `list`. It needs `shadows` when it has a sun view. A `background` takes the place of the sky.
+    void Draw(DrawList& list, const Lighting& lighting, const Target& target, const ShadowMaps* shadows,
               std::optional<Color> background = {});
 
 private:
-    void DrawShadowMap(const DrawList& list, const Target& map);
+    void DrawShadowMap(const DrawList& list, const ShadowMaps& shadows);
     void DrawSolids(DrawList& list, const Lighting& lighting);
     void DrawSeeThrough(DrawList& list, const Lighting& lighting);
 
