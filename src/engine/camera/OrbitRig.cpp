@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SightLine.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,36 @@ float OrbitRig::Clearance(Vec3 from, Vec3 offset) const {
     return length > 0 ? clear / length : 1;
 }
 
+float OrbitRig::NearClipAt(float distance) const {
+    // A tenth of the way to the target: pushed close, a smaller near plane fits between the things around it.
+    constexpr float kShare = 0.1f, kClosest = 0.03f;
+    return std::clamp(distance * kShare, std::min(kClosest, nearClip), nearClip);
+}
+
+float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
+    constexpr int kTries = 5;
+    const float length = Length(offset);
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (length <= 0 || !camera) return reach;
+    const float margin = cameraRadius / length;
+    const auto cut = [&](Vec3 a, Vec3 b) { return FirstSurface(a, b, scenery).has_value(); };
+    for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
+        // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
+        if (const auto hit = FirstSurface(from, from + offset * (reach + margin), scenery)) {
+            reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
+        }
+        camera->nearClip = NearClipAt(reach * length);
+        const std::array<Vec3, 4> corners = camera->NearCorners(from + offset * reach, facing);
+        bool clear = true;
+        for (size_t i = 0; i < corners.size() && clear; ++i) {
+            clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);
+        }
+        if (clear) return reach;
+        reach = std::max(reach - 2 * margin, 0.0f);
+    }
+    return reach;
+}
+
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
     const float level = Closing(horizontalDamping, deltaTime);
@@ -99,12 +130,19 @@ void OrbitRig::Place() {
     Follow(target->Position(), deltaTime);
 
     const Vec3 offset = Euler(0, heading, 0) * Offset(elevation);
-    const float clear = Clearance(_pivot, offset);
+    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    const float clear = SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset));
     const bool snaps = std::exchange(_snap, false);
-    _reach = snaps || clear < _reach ? clear : Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
+    if (snaps || clear <= _reach) {
+        _reach = clear;
+    } else {
+        // On the way back out the camera passes places that were not looked at.
+        _reach = Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
+        _reach = SceneryClearance(_pivot, offset, rotation, _reach);
+    }
 
     Vec3 position = _pivot + offset * _reach;
-    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    if (const Ref<Camera> camera = Moved().object.Get<Camera>()) camera->nearClip = NearClipAt(Length(offset) * _reach);
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
