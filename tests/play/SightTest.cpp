@@ -44,8 +44,9 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     const Transform& body = Player::Instance()->character->transform;
     eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation());
     EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the player's body covers")));
-    // Level with the player's feet, the near plane reaches below the floor.
+    // Level with the player's feet, the near plane reaches below the floor: a frame of it goes unseen, two do not.
     eye.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());
+    EXPECT_EQ(probe.Look(), std::nullopt);
     EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the near plane cuts into")));
 }
 

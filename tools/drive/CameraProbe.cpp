@@ -74,7 +74,9 @@ std::optional<std::string> CameraProbe::Look() {
     constexpr double kLongestHidden = 0.5;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
+    // A single frame's cut, as when the body is shoved against a wall and the camera with it, goes unseen.
     std::optional<std::string> fault = CutInto(*camera);
+    if (!std::exchange(_cutBefore, fault.has_value())) fault.reset();
     if (!fault) fault = FilledByThePlayer(*camera);
 
     const Vec3 eye = camera->transform.Position();

@@ -105,7 +105,8 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
         if (clear) return reach;
         reach = std::max(reach - 2 * margin, 0.0f);
     }
-    return reach;
+    // Hemmed in all round: at the target itself, where the body is, with the smallest near plane.
+    return 0;
 }
 
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
@@ -128,6 +129,8 @@ void OrbitRig::Place() {
     heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
     elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
     Follow(target->Position(), deltaTime);
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (camera) camera->fieldOfView = fieldOfView;
 
     const Vec3 offset = Euler(0, heading, 0) * Offset(elevation);
     Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
@@ -142,16 +145,31 @@ void OrbitRig::Place() {
     }
 
     Vec3 position = _pivot + offset * _reach;
-    if (const Ref<Camera> camera = Moved().object.Get<Camera>()) camera->nearClip = NearClipAt(Length(offset) * _reach);
+    if (camera) camera->nearClip = NearClipAt(Length(offset) * _reach);
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
-        position = Lerp(_blend->position, position, t);
-        rotation = Slerp(_blend->rotation, rotation, t);
-        if (_blend->elapsed >= blendTime) _blend.reset();
+        const Vec3 gliding = Lerp(_blend->position, position, t);
+        const Quat turning = Slerp(_blend->rotation, rotation, t);
+        // The glide is cut short where it would pass through something.
+        if (_blend->elapsed >= blendTime || !NearPlaneClear(gliding, turning)) {
+            _blend.reset();
+        } else {
+            position = gliding;
+            rotation = turning;
+        }
     }
     Moved().SetPose(position, rotation);
-    if (const Ref<Camera> camera = Moved().object.Get<Camera>()) camera->fieldOfView = fieldOfView;
+}
+
+bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (!camera) return true;
+    const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (FirstSurface(corners[i], corners[(i + 1) % corners.size()], scenery)) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -77,6 +77,7 @@ private:
     [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
     /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, in front of the scenery.
     [[nodiscard]] float NearClipAt(float distance) const;
+    [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
 
     struct Blend {
