@@ -6,6 +6,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "drive/CameraProbe.h"
 #include "drive/Driver.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +30,39 @@ TEST(Sight, TheCameraLooksDownTheCourseAfterARevival) {
         game.Wait(5);
         EXPECT_LT(Angle(facing(), downTheCourse), 1) << scene;
     }
+}
+
+TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    drive::CameraProbe probe;
+    EXPECT_EQ(probe.Look(), std::nullopt);
+
+    CameraManager::FreeLook()->SetEnabled(false);
+    Transform& eye = CameraManager::Main()->transform;
+    const Transform& body = Player::Instance()->character->transform;
+    eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation());
+    EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the player's body covers")));
+    // Level with the player's feet, the near plane reaches below the floor: a frame of it goes unseen, two do not.
+    eye.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());
+    EXPECT_EQ(probe.Look(), std::nullopt);
+    EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the near plane cuts into")));
+}
+
+TEST(Sight, ThePlayerFadesWhenTheCameraIsPushedCloseAndOnlyThen) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    const Character& player = *Player::Instance()->character;
+    const auto opacity = [&] { return player.object.GetInChildren<MeshRenderer>()->opacity; };
+    EXPECT_EQ(opacity(), 1);
+    CameraManager::FreeLook()->orbits = {{{0.5f, 0.3f}, {0.3f, 0.5f}, {0, 0.4f}}};
+    game.Wait(0.5);
+    EXPECT_LT(opacity(), 0.5f);
+    CameraManager::FreeLook()->orbits = {{{7, 3.5f}, {2.8f, 5.8f}, {-0.3f, 4}}};
+    game.Wait(1);
+    EXPECT_EQ(opacity(), 1);
 }
 
 TEST(Sight, ABotIsSeeThroughOnlyWhileItHidesThePlayer) {

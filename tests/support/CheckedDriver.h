@@ -6,7 +6,8 @@
 
 namespace support {
 
-/// The whole game. An error in the log, up to and during its shutdown, fails the test.
+/// The whole game. An error in the log, up to and during its shutdown, fails the test, and so does a frame in which the
+/// autopilot played and the camera showed something wrong.
 class CheckedDriver : public drive::Driver {
 public:
     using Driver::Driver;
@@ -14,6 +15,7 @@ public:
     ~CheckedDriver() {
         Quit();
         EXPECT_THAT(Errors(), testing::IsEmpty());
+        EXPECT_THAT(CameraFaults(), testing::IsEmpty());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/JsonAsset.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "support/Course.h"
 
 namespace support {
@@ -15,6 +16,8 @@ void Prepare(const CourseTrial& trial) {
     Resources::Register<JsonAsset>("Courses/" + trial.course + ".json",
                                    [json] { return JsonAsset::Parse(json, "trial"); });
     if (!trial.withBots) Scenes::AddStartHook(course::SendBotsAway);
+    // The farm's first flight is laid out for its own course, and would fly through a trial's buildings.
+    Prefs::SetInt("START_GAME_GOOSED", 1);
 }
 
 }  // namespace

@@ -132,17 +132,33 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     _stick = {};
     const double start = Time::RealNow();
     PlayResult result;
+    const size_t faultsBefore = _cameraFaults.size();
+    _cameraProbe = {};
     for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
         _usher.Attend(_hands) ? pilot->Interrupt() : pilot->Steer();
         frame();
         if (Scenes::Active().name != scene) throw DriveError("the autopilot has left " + scene);
+        ProbeCamera();
         const bool alive = ObservePlayer().value_or(PlayerObservation{}).alive;
         if (std::exchange(wasAlive, alive) && !alive) ++result.deaths;
         result.seconds = Time::RealNow() - start;
         result.finished = pilot->Finished();
     }
+    if (_faultyFrames > 0) _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
+}
+
+void Driver::ProbeCamera() {
+    const std::optional<std::string> fault = _cameraProbe.Look();
+    if (fault && _faultyFrames++ == 0) {
+        _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", Scenes::Active().name, Time::RealNow(), *fault));
+    }
+    if (!fault && _faultyFrames > 0) {
+        _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+        Log::Warning("camera: {}", _cameraFaults.back());
+    }
 }
 
 Renderer& Driver::Display() {

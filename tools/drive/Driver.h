@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/Options.h"
+#include "drive/CameraProbe.h"
 #include "drive/Hands.h"
 #include "drive/Usher.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,8 @@ struct PlayResult {
     bool finished = false;
     double seconds = 0;
     int deaths = 0;
+    /// Runs of frames in which the camera showed something wrong; `Driver::CameraFaults` says what.
+    int cameraFaults = 0;
 };
 
 /// Medians, but for the 99th percentile and the worst.
@@ -96,6 +99,9 @@ public:
     [[nodiscard]] std::string State() const;
 
     [[nodiscard]] std::vector<std::string> Errors() const { return log.Lines(Log::Level::Error); }
+    /// What the camera showed wrong in the frames that the autopilot played, each with the scene and the time, the
+    /// first of a run of frames only.
+    [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
 
     DriverSettings settings;
     Log::Capture log;
@@ -107,6 +113,7 @@ private:
     void StepHomewards();
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
+    void ProbeCamera();
 
     TemporaryFolder _ownDataFolder;
     std::optional<Files::FolderLock> _dataFolder;
@@ -117,6 +124,9 @@ private:
     Usher _usher;
     Vec2 _stick;
     RandomGenerator _mashRandom;
+    CameraProbe _cameraProbe;
+    std::vector<std::string> _cameraFaults;
+    int _faultyFrames = 0;
 };
 
 }  // namespace drive

@@ -43,6 +43,13 @@ std::optional<PlayerObservation> ObservePlayer() {
                              std::string(EnumName(body.controller->stateCurrent()))};
 }
 
+Ref<SceneObject> PlayerBody() {
+    if (const Ref<FishPlayer> fish = FishPlayer::Instance()) return fish->character->object;
+    if (const Ref<DeerPlayer> simulator = DeerPlayer::instance()) return simulator->deerControl->Body().object;
+    const Ref<Player> player = Player::Instance();
+    return player && player->character ? Ref<SceneObject>(player->character->object) : nullptr;
+}
+
 size_t CountCheckpoints() {
     if (const auto tower = TowerOfHell_Floor_Manager::Instance()) return tower->checkpoints.size();
     if (const auto temple = MonKey_Map_Manager::Instance()) return temple->Checkpoints.size();

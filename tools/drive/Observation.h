@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/scene/SceneObject.h"
 
 namespace drive {
 
@@ -15,6 +16,8 @@ struct PlayerObservation {
 
 /// None in a scene without a player.
 std::optional<PlayerObservation> ObservePlayer();
+/// What the player is drawn as; none in a scene without a player.
+engine::Ref<engine::SceneObject> PlayerBody();
 size_t CountCheckpoints();
 size_t CountBots();
 

@@ -54,7 +54,8 @@ void SetPreference(Arguments& arguments) {
 }
 
 std::string ToJson(const PlayResult& play) {
-    return fmt::format(R"({{"finished":{},"seconds":{:.2f},"deaths":{}}})", play.finished, play.seconds, play.deaths);
+    return fmt::format(R"({{"finished":{},"seconds":{:.2f},"deaths":{},"camera_faults":{}}})", play.finished,
+                       play.seconds, play.deaths, play.cameraFaults);
 }
 
 std::string ToJson(const BenchResult& bench) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SightLine.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,37 @@ float OrbitRig::Clearance(Vec3 from, Vec3 offset) const {
     return length > 0 ? clear / length : 1;
 }
 
+float OrbitRig::NearClipAt(float distance) const {
+    // A tenth of the way to the target: pushed close, a smaller near plane fits between the things around it.
+    constexpr float kShare = 0.1f, kClosest = 0.03f;
+    return std::clamp(distance * kShare, std::min(kClosest, nearClip), nearClip);
+}
+
+float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
+    constexpr int kTries = 5;
+    const float length = Length(offset);
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (length <= 0 || !camera) return reach;
+    const float margin = cameraRadius / length;
+    const auto cut = [&](Vec3 a, Vec3 b) { return FirstSurface(a, b, scenery).has_value(); };
+    for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
+        // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
+        if (const auto hit = FirstSurface(from, from + offset * (reach + margin), scenery)) {
+            reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
+        }
+        camera->nearClip = NearClipAt(reach * length);
+        const std::array<Vec3, 4> corners = camera->NearCorners(from + offset * reach, facing);
+        bool clear = true;
+        for (size_t i = 0; i < corners.size() && clear; ++i) {
+            clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);
+        }
+        if (clear) return reach;
+        reach = std::max(reach - 2 * margin, 0.0f);
+    }
+    // Hemmed in all round: at the target itself, where the body is, with the smallest near plane.
+    return 0;
+}
+
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
     const float level = Closing(horizontalDamping, deltaTime);
@@ -97,23 +129,47 @@ void OrbitRig::Place() {
     heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
     elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
     Follow(target->Position(), deltaTime);
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (camera) camera->fieldOfView = fieldOfView;
 
     const Vec3 offset = Euler(0, heading, 0) * Offset(elevation);
-    const float clear = Clearance(_pivot, offset);
+    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    const float clear = SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset));
     const bool snaps = std::exchange(_snap, false);
-    _reach = snaps || clear < _reach ? clear : Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
+    if (snaps || clear <= _reach) {
+        _reach = clear;
+    } else {
+        // On the way back out the camera passes places that were not looked at.
+        _reach = Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
+        _reach = SceneryClearance(_pivot, offset, rotation, _reach);
+    }
 
     Vec3 position = _pivot + offset * _reach;
-    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    if (camera) camera->nearClip = NearClipAt(Length(offset) * _reach);
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
-        position = Lerp(_blend->position, position, t);
-        rotation = Slerp(_blend->rotation, rotation, t);
-        if (_blend->elapsed >= blendTime) _blend.reset();
+        const Vec3 gliding = Lerp(_blend->position, position, t);
+        const Quat turning = Slerp(_blend->rotation, rotation, t);
+        // The glide is cut short where it would pass through something.
+        if (_blend->elapsed >= blendTime || !NearPlaneClear(gliding, turning)) {
+            _blend.reset();
+        } else {
+            position = gliding;
+            rotation = turning;
+        }
     }
     Moved().SetPose(position, rotation);
-    if (const Ref<Camera> camera = Moved().object.Get<Camera>()) camera->fieldOfView = fieldOfView;
+}
+
+bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (!camera) return true;
+    const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (FirstSurface(corners[i], corners[(i + 1) % corners.size()], scenery)) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

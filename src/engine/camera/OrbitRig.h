@@ -12,6 +12,10 @@ namespace engine {
 /// means; enabled again, it glides back from wherever the camera was left.
 class OrbitRig final : public Component {
 public:
+    /// All but bodies, which make way for the camera by themselves, and what is not drawn.
+    static constexpr LayerMask kScenery =
+        LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
+
     struct Orbit {
         float height;  ///< above the target
         float radius;
@@ -53,8 +57,14 @@ public:
     /// Seconds of the glide back after being disabled.
     float blendTime = 0.5f;
 
+    /// Colliders that the camera keeps `cameraRadius` away from.
     LayerMask obstacles{Layer::Default, Layer::Ground, Layer::Wall};
+    /// Drawn things that the camera stays in front of, so that the near plane never cuts into one, though nothing
+    /// may collide with them.
+    LayerMask scenery = kScenery;
     float cameraRadius = 0.3f;
+    /// The camera's near clip, which comes closer as walls push the camera in.
+    float nearClip = 0.2f;
 
 private:
     void OnCreate() override;
@@ -65,6 +75,10 @@ private:
     [[nodiscard]] Transform& Moved() const { return cameraTransform ? *cameraTransform : transform; }
     [[nodiscard]] Vec3 Offset(float atElevation) const;
     [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
+    /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, in front of the scenery.
+    [[nodiscard]] float NearClipAt(float distance) const;
+    [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
+    [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
 
     struct Blend {
         Vec3 position;

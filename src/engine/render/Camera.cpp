@@ -47,6 +47,26 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     return transform.Position() + transform.DirectionToWorld({across, point.z});
 }
 
+std::array<Vec3, 4> Camera::NearCorners(Vec3 eye, Quat facing) const {
+    const Vec2 half = HalfExtentAt(nearClip);
+    return {eye + facing * Vec3(half.x, half.y, nearClip), eye + facing * Vec3(-half.x, half.y, nearClip),
+            eye + facing * Vec3(-half.x, -half.y, nearClip), eye + facing * Vec3(half.x, -half.y, nearClip)};
+}
+
+float Camera::ShareOfScreen(const Bounds& box) const {
+    const Vec2 screen = ScreenSize();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        const Vec3 seen = WorldToScreenPoint(box.center + box.extents * sign);
+        if (seen.z <= nearClip) return 1;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    const Vec2 size = glm::max(glm::min(high, screen) - glm::max(low, Vec2(0)), Vec2(0));
+    return screen.x * screen.y > 0 ? size.x * size.y / (screen.x * screen.y) : 0;
+}
+
 void Camera::OnEnable() {
     Stage<Camera>::Enter(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +26,13 @@ public:
     [[nodiscard]] Vec3 WorldToScreenPoint(Vec3 world) const;
     /// The inverse of `WorldToScreenPoint`.
     [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 point) const;
+    /// The corners of the near plane, in turn round its edge, were the camera there and so turned.
+    [[nodiscard]] std::array<Vec3, 4> NearCorners(Vec3 eye, Quat facing) const;
+    [[nodiscard]] std::array<Vec3, 4> NearCorners() const {
+        return NearCorners(transform.Position(), transform.Rotation());
+    }
+    /// How much of the screen the box covers, from 0 to 1; all of it when the box reaches the near plane.
+    [[nodiscard]] float ShareOfScreen(const Bounds& box) const;
 
     /// From the bottom of the screen to the top.
     float fieldOfView = 60;

@@ -46,6 +46,7 @@ public:
         for (auto& [key, chunk] : _chunks) {
             SceneObject& object = root.AddChild("Chunk");
             object.Add<KeepUnmerged>();
+            object.Add<MergedChunk>();
             auto& renderer = object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(chunk.mesh.Compact())));
             renderer.materials = _kinds;
             if (chunk.farDistance > 0) {

@@ -1,5 +1,6 @@
 #include "engine/camera/OrbitRig.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/PhysicsScene.h"
 #include "support/TestApp.h"
 
@@ -62,6 +63,40 @@ TEST_F(OrbitRigTest, ComesInAtOnceForAWallAndBacksOutSlowly) {
     EXPECT_GT(Eye().z, -1);
     game.Run(3);
     EXPECT_THAT(Eye(), Near({0, 3, -4}));
+}
+
+TEST_F(OrbitRigTest, KeepsItsNearPlaneInFrontOfWhatIsDrawnThoughNothingCollidesWithIt) {
+    const Camera& camera = rig.object.Add<Camera>();
+    game.Frames();
+    // A wall that only shows, facing away from the target, so that the camera would see through it from behind.
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec2 corner : {Vec2(-10, -10), Vec2(10, -10), Vec2(10, 10), Vec2(-10, 10)}) {
+        mesh->AddVertex({.position = {corner, 0}});
+    }
+    mesh->AddQuad(0, 1, 2, 3);
+    MeshRenderer& wall = SceneObject::Create("wall").Add<MeshRenderer>(mesh);
+    wall.transform.SetPosition({0, 0, -2.5f});
+    const auto nearPlaneBehindTheWall = [&] {
+        const auto corners = camera.NearCorners();
+        return std::ranges::any_of(corners, [&](Vec3 corner) { return corner.z <= wall.transform.Position().z; });
+    };
+    game.Frames();
+    // It stops short of the wall by its radius along the way out, which goes 4 back for 3 up.
+    EXPECT_NEAR(Eye().z, -2.5f + rig.cameraRadius * 0.8f, 1e-3f);
+    EXPECT_FALSE(nearPlaneBehindTheWall());
+    EXPECT_EQ(camera.nearClip, rig.nearClip);
+
+    // Pushed close, the near plane comes closer too.
+    wall.transform.SetPosition({0, 0, -0.45f});
+    game.Frames();
+    EXPECT_FALSE(nearPlaneBehindTheWall());
+    EXPECT_LT(camera.nearClip, rig.nearClip / 2);
+
+    // What is faded hides nothing.
+    wall.opacity = 0.5f;
+    game.Run(3);
+    EXPECT_THAT(Eye(), Near({0, 3, -4}));
+    EXPECT_EQ(camera.nearClip, rig.nearClip);
 }
 
 TEST_F(OrbitRigTest, LeavesTheCameraAloneWhileDisabledAndGlidesBack) {

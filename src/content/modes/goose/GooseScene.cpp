@@ -25,10 +25,10 @@ BodyOptions GooseBody(std::string model) {
             }};
 }
 
-/// Towards the windmill's sails, round it, and down to where the camera stands behind the start.
+/// Towards the windmill's sails, round it, and down over the barn's roof to where the camera stands behind the start.
 void AddFlight(const CourseBuilder& course) {
     constexpr Vec3 kByTheMill[] = {{-8, 12, 76}, {-2, 7, 50}, {9, 4, 24}, {19, 1, -4}, {16, -3, -38}};
-    constexpr Vec3 kByTheStart[] = {{28, 22, -34}, {6, 10, -30}, {0, 3, -17}, {0, 0.8f, -5.8f}};
+    constexpr Vec3 kByTheStart[] = {{28, 22, -34}, {8, 14, -31}, {0, 6, -17}, {0, 0.8f, -5.8f}};
     AddFirstFlight({{.origin = course.stages.back().checkpoint.transform.Position(), .points = kByTheMill},
                     {.origin = course.stages.front().checkpoint.transform.Position(), .points = kByTheStart}});
 }

@@ -1,0 +1,81 @@
+#include "engine/render/SightLine.h"
+
+#include "engine/render/JointedRenderer.h"
+#include "engine/render/Stage.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTiny = 1e-9f;
+
+/// Where on the way the segment goes through the triangle, from either side.
+std::optional<float> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 p = Cross(along, ac);
+    const float determinant = Dot(ab, p);
+    if (std::abs(determinant) < kTiny) return std::nullopt;
+    const Vec3 s = from - a;
+    const float u = Dot(s, p) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 q = Cross(s, ab);
+    const float v = Dot(along, q) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float t = Dot(ac, q) / determinant;
+    return t >= 0 && t <= 1 ? std::optional(t) : std::nullopt;
+}
+
+/// Where the segment enters the box, if it meets it.
+std::optional<float> Entry(Vec3 from, Vec3 along, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Min()[axis] - from[axis], high = box.Max()[axis] - from[axis];
+        if (std::abs(along[axis]) < kTiny) {
+            if (low > 0 || high < 0) return std::nullopt;
+            continue;
+        }
+        const float t0 = low / along[axis], t1 = high / along[axis];
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+        if (enter > leave) return std::nullopt;
+    }
+    return enter;
+}
+
+/// Smaller than this across, a thing is looked past.
+constexpr float kSmallest = 0.4f;
+
+bool IsSolidLooking(const MeshRenderer& part, LayerMask layers) {
+    return part.mesh && part.opacity >= 1 && layers.Has(part.object.layer) &&
+           !dynamic_cast<const JointedRenderer*>(&part) && Length(part.mesh->LocalBounds().Size()) >= kSmallest;
+}
+
+}  // namespace
+
+std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers) {
+    std::optional<SurfaceHit> first;
+    for (Drawable* drawable : Stage<Drawable>::Members()) {
+        auto* part = dynamic_cast<MeshRenderer*>(drawable);
+        if (!part || !IsSolidLooking(*part, layers)) continue;
+        const std::optional<float> entry = Entry(from, to - from, part->WorldBounds());
+        if (!entry || (first && *entry >= first->along)) continue;
+        // Affine maps keep the shares of a segment.
+        const Mat4 toLocal = glm::inverse(part->transform.Matrix());
+        const Vec3 start(toLocal * Vec4(from, 1));
+        const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - start;
+        const Mesh& mesh = *part->mesh;
+        for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
+            const std::shared_ptr<Material> material = part->MaterialOf(subMesh);
+            if (material && material->IsTransparent()) continue;
+            const std::vector<uint32_t>& corners = mesh.subMeshes[subMesh];
+            for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+                const std::optional<float> t =
+                    Crossing(start, along, mesh.vertices[corners[i]].position, mesh.vertices[corners[i + 1]].position,
+                             mesh.vertices[corners[i + 2]].position);
+                if (t && (!first || *t < first->along)) first = SurfaceHit{part, *t};
+            }
+        }
+    }
+    return first;
+}
+
+}  // namespace engine
