@@ -63,9 +63,10 @@ private:
             if (part) part->opacity = 1;
         }
         const std::array<Vec3, 4> corners = _manager->_camera->NearCorners();
+        const SightLines sight(corners, kScenery);
         constexpr int kMostAtOnce = 4;
         for (size_t i = 0; i < corners.size() && _faded.size() < kMostAtOnce;) {
-            const auto hit = FirstSurface(corners[i], corners[(i + 1) % corners.size()], kScenery);
+            const auto hit = sight.First(corners[i], corners[(i + 1) % corners.size()]);
             if (!hit || hit->renderer->object.Get<MergedChunk>()) {
                 ++i;
                 continue;

@@ -90,10 +90,17 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (length <= 0 || !camera) return reach;
     const float margin = cameraRadius / length;
-    const auto cut = [&](Vec3 a, Vec3 b) { return FirstSurface(a, b, scenery).has_value(); };
+    // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
+    camera->nearClip = NearClipAt(reach * length);
+    float farthest = length * (reach + margin);
+    for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing)) {
+        farthest = std::max(farthest, Distance(from, corner));
+    }
+    const SightLines sight(Bounds{from, Vec3(farthest)}, scenery);
+    const auto cut = [&](Vec3 a, Vec3 b) { return sight.First(a, b).has_value(); };
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
-        if (const auto hit = FirstSurface(from, from + offset * (reach + margin), scenery)) {
+        if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
         camera->nearClip = NearClipAt(reach * length);
@@ -166,8 +173,9 @@ bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (!camera) return true;
     const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
+    const SightLines sight(corners, scenery);
     for (size_t i = 0; i < corners.size(); ++i) {
-        if (FirstSurface(corners[i], corners[(i + 1) % corners.size()], scenery)) return false;
+        if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
     }
     return true;
 }

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Bounds WorldBounds() const override;
     /// The vertices of a joint that is destroyed or switched off are not drawn.
     void Submit(DrawList& list) const override;
+    /// Its joints move its vertices away from the mesh's own positions, so sight lines look through it.
+    [[nodiscard]] bool HasSolidShape() const override { return false; }
 
     /// When set, it is asked to pose the joints whenever the model is in view.
     Ref<Animator> animator;

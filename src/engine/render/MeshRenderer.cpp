@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Stage.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,17 @@ std::shared_ptr<Material> MeshRenderer::OwnMaterial() {
 
 std::shared_ptr<Material> MeshRenderer::MaterialOf(size_t subMesh) const {
     return materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)];
+}
+
+// Sight lines look through the running meshes alone.
+void MeshRenderer::OnEnable() {
+    Drawable::OnEnable();
+    Stage<MeshRenderer>::Enter(this);
+}
+
+void MeshRenderer::OnDisable() {
+    Stage<MeshRenderer>::Leave(this);
+    Drawable::OnDisable();
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -26,6 +26,8 @@ public:
 
     [[nodiscard]] Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+    /// Whether a sight line stops at its mesh, where the pose puts it.
+    [[nodiscard]] virtual bool HasSolidShape() const { return true; }
 
     std::shared_ptr<const Mesh> mesh;
     /// One for each sub-mesh.
@@ -42,6 +44,8 @@ public:
     bool still = false;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void SubmitPosed(DrawList& list, std::span<const Mat4> joints) const;
 
 private:
