@@ -178,6 +178,28 @@ TEST(DeerSwap, AKnockedBackBodyRecoversWhileItIsOff) {
     game.ExpectOneLivingSteerableBody();
 }
 
+TEST(DeerSwap, AKnockOffTheFrontOfALowLiftMeetsTheWallUnderTheDock) {
+    Trial game(R"({"kind": "lifts"})");
+    // How far into the dock its step lies.
+    constexpr float kBerth = 0.7f;
+    for (int body = 0; body < 2; ++body, game.Swap()) {
+        game.PutAt(Step(2) + kUp * 0.8f);
+        ASSERT_TRUE(game.WaitUntil([] { return Step(2).y < Step(1).y + 0.05f; }, 6));
+        Hero().object.Get<CharacterAttack>()->AttackPlayer();
+        const Vec3 dock = Step(3);
+        bool wentUnder = false;
+        game.WaitUntil(
+            [&] {
+                wentUnder |= Feet().z > dock.z - kBerth && Feet().y < dock.y - 0.5f;
+                return false;
+            },
+            2.5);
+        EXPECT_FALSE(wentUnder) << (Manager().IsHuman() ? "human" : "deer");
+        EXPECT_FALSE(Hero().WasKilled()) << (Manager().IsHuman() ? "human" : "deer");
+        game.WaitUntil([] { return !Hero().WasKilled(); }, 3);
+    }
+}
+
 TEST(DeerSwap, LeavesNoListenerBehind) {
     Trial game;
     const auto listeners = EventBus<Event_Zadera_Checkpoint>::ListenerCount;

@@ -38,7 +38,9 @@ public:
         _piece.Step(_edge - kForward * kBerth, kSpot);
         _piece.Step(deck, kSpot).waitWithin = reach;
         const Vec3 dock = start + travel + kForward * (_size / 2 + kDockGap);
-        _piece.Floor(dock + kForward * kDock.y / 2.0f, {.size = kDock});
+        const Slab floor{.size = kDock};
+        _piece.Floor(dock + kForward * kDock.y / 2.0f, floor);
+        if (travel.y > floor.thickness) AddWall(dock + kDown * floor.thickness, travel.y - floor.thickness);
         _piece.Step(dock + kForward * kBerth, kSpot).waitWithin = reach;
         _edge = dock + kForward * kDock.y;
         _piece.End(_edge);
@@ -48,6 +50,15 @@ public:
     [[nodiscard]] float DeckSize() const { return _size; }
 
 private:
+    /// Fills the space under a dock that a deck climbs to, from `underside`, the near edge of the dock's floor, to
+    /// below the deck's lowest place. Whoever is knocked or runs off the front of a low deck meets a wall instead of
+    /// passing under the dock.
+    void AddWall(Vec3 underside, float height) {
+        constexpr float kBelowDeck = 1.2f;
+        const float tall = height + kDeckThickness + kBelowDeck;
+        _piece.Block(underside + Vec3(0, -tall, kDock.y / 2), {kDock.x, tall, kDock.y});
+    }
+
     /// Rails that show where a deck goes: under its path, or beside it when it climbs.
     void DrawTrack(Vec3 start, Vec3 travel) {
         const bool isUpright = Length(Flat(travel)) < 1;
