@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/BoundsBuilder.h"
+#include "engine/render/TriangleTree.h"
 
 namespace engine {
 
@@ -92,6 +93,12 @@ Mesh& Mesh::Compact() {
 void Mesh::MarkChanged() {
     _revision.Advance();
     _bounds.reset();
+    _triangles.reset();
+}
+
+const TriangleTree& Mesh::Triangles() const {
+    if (!_triangles) _triangles = std::make_shared<const TriangleTree>(*this);
+    return *_triangles;
 }
 
 const Bounds& Mesh::LocalBounds() const {

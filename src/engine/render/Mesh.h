@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/render/Revision.h"
 
 namespace engine {
+
+struct TriangleTree;
 
 struct Vertex {
     Vec3 position;
@@ -57,6 +60,8 @@ public:
     void MarkChanged();
 
     [[nodiscard]] const Bounds& LocalBounds() const;
+    /// The triangles sorted into boxes, for lines to be tested against; made on first use.
+    [[nodiscard]] const TriangleTree& Triangles() const;
     [[nodiscard]] size_t TriangleCount() const;
     [[nodiscard]] const Revision& GetRevision() const { return _revision; }
 
@@ -67,6 +72,7 @@ public:
 private:
     Revision _revision;
     mutable std::optional<Bounds> _bounds;
+    mutable std::shared_ptr<const TriangleTree> _triangles;
 };
 
 }  // namespace engine

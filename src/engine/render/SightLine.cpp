@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <span>
-#include <unordered_map>
 
-#include "engine/core/Global.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/Stage.h"
+#include "engine/render/TriangleTree.h"
 
 namespace engine {
 namespace {
@@ -56,88 +53,6 @@ bool IsSolidLooking(const MeshRenderer& part, LayerMask layers) {
            Length(part.mesh->LocalBounds().Size()) >= kSmallest;
 }
 
-/// A mesh's triangles in a tree of boxes, kept in the order of a walk through it, so that a sight line tests only the
-/// triangles near it. Made on first use and kept while the mesh stays as it was.
-struct TriangleTree {
-    struct Triangle {
-        Vec3 a, b, c;
-        uint32_t subMesh;
-    };
-    /// A box and what it holds: its triangles when it is a leaf, else the boxes that follow it, up to `next`.
-    struct Node {
-        Bounds box;
-        uint32_t first = 0, count = 0;
-        /// The node after this one's subtree.
-        uint32_t next = 0;
-    };
-
-    std::weak_ptr<char> state;
-    std::vector<Triangle> triangles;
-    std::vector<Node> nodes;
-
-    explicit TriangleTree(const Mesh& mesh) : state(mesh.GetRevision().Token()) {
-        for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
-            const std::vector<uint32_t>& corners = mesh.subMeshes[subMesh];
-            for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-                triangles.push_back({mesh.vertices[corners[i]].position, mesh.vertices[corners[i + 1]].position,
-                                     mesh.vertices[corners[i + 2]].position, static_cast<uint32_t>(subMesh)});
-            }
-        }
-        Build(0, static_cast<uint32_t>(triangles.size()));
-    }
-
-private:
-    static constexpr uint32_t kLeafSize = 12;
-
-    static Vec3 Centre(const Triangle& t) { return (t.a + t.b + t.c) / 3.0f; }
-
-    void Build(uint32_t first, uint32_t count) {
-        const auto index = static_cast<uint32_t>(nodes.size());
-        nodes.emplace_back();
-        const std::span<Triangle> part(triangles.data() + first, count);
-        BoundsBuilder box, centres;
-        for (const Triangle& t : part) {
-            box.Add(t.a), box.Add(t.b), box.Add(t.c);
-            centres.Add(Centre(t));
-        }
-        nodes[index].box = box.ResultOr(kZero);
-        if (count > kLeafSize) {
-            const Vec3 spread = centres.ResultOr(kZero).Size();
-            const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
-            const uint32_t half = count / 2;
-            std::nth_element(
-                part.begin(), part.begin() + half, part.end(),
-                [axis](const Triangle& l, const Triangle& r) { return Centre(l)[axis] < Centre(r)[axis]; });
-            Build(first, half);
-            Build(first + half, count - half);
-        } else {
-            nodes[index].first = first;
-            nodes[index].count = count;
-        }
-        nodes[index].next = static_cast<uint32_t>(nodes.size());
-    }
-};
-
-/// The trees of the meshes that sight lines have met, by mesh.
-struct TriangleTrees {
-    std::unordered_map<const Mesh*, std::unique_ptr<TriangleTree>> byMesh;
-    size_t sweptAt = 0;
-
-    const TriangleTree& Of(const Mesh& mesh) {
-        std::unique_ptr<TriangleTree>& tree = byMesh[&mesh];
-        if (!tree || tree->state.lock() != mesh.GetRevision().Token()) {
-            tree = std::make_unique<TriangleTree>(mesh);
-            // A freed mesh leaves its tree behind; let go of those now and then.
-            if (byMesh.size() > 2 * sweptAt + 64) {
-                std::erase_if(byMesh, [](const auto& entry) { return entry.second->state.expired(); });
-                sweptAt = byMesh.size();
-            }
-            return *byMesh.at(&mesh);
-        }
-        return *tree;
-    }
-};
-
 }  // namespace
 
 std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers) {
@@ -178,7 +93,7 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
             const std::shared_ptr<Material> material = part->MaterialOf(subMesh);
             opaque[subMesh] = !material || !material->IsTransparent();
         }
-        const TriangleTree& tree = Global<TriangleTrees>().Of(mesh);
+        const TriangleTree& tree = mesh.Triangles();
         for (uint32_t node = 0; node < tree.nodes.size();) {
             const TriangleTree::Node& here = tree.nodes[node];
             const std::optional<float> reached = Entry(start, along, here.box);
