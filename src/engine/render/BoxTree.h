@@ -26,14 +26,9 @@ void BuildBoxTree(std::vector<Item>& items, std::vector<BoxNode>& nodes, uint32_
         const auto index = static_cast<uint32_t>(nodes.size());
         nodes.emplace_back();
         const std::span<Item> part(items.data() + first, count);
-        BoundsBuilder box, centres;
-        for (const Item& item : part) {
-            const Bounds itemBox = boxOf(item);
-            box.Add(itemBox);
-            centres.Add(itemBox.center);
-        }
-        nodes[index].box = box.ResultOr(kZero);
         if (count > leafSize) {
+            BoundsBuilder centres;
+            for (const Item& item : part) centres.Add(boxOf(item).center);
             const Vec3 spread = centres.ResultOr(kZero).Size();
             const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
             const uint32_t half = count / 2;
@@ -41,8 +36,16 @@ void BuildBoxTree(std::vector<Item>& items, std::vector<BoxNode>& nodes, uint32_
                 return boxOf(l).center[axis] < boxOf(r).center[axis];
             });
             self(self, first, half);
+            const auto second = static_cast<uint32_t>(nodes.size());
             self(self, first + half, count - half);
+            // A box round its two halves' boxes.
+            Bounds box = nodes[index + 1].box;
+            box.Enclose(nodes[second].box);
+            nodes[index].box = box;
         } else {
+            BoundsBuilder box;
+            for (const Item& item : part) box.Add(boxOf(item));
+            nodes[index].box = box.ResultOr(kZero);
             nodes[index].first = first;
             nodes[index].count = count;
         }
