@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/paint/Brush.h"
@@ -75,6 +76,9 @@ Rect WorldCanvasRenderer::RectAt(const View& view, Vec3 position, const Placing&
     for (const Ref<Label>& label : _canvas->object.GetAllInChildren<Label>()) {
         extent = glm::max(extent, TextBlock::Set(label->text, label->format, label->rect.Size()).size);
     }
+    // A plate behind the words, as under a fish's level when it is a danger.
+    for (const Ref<Image>& image : _canvas->object.GetAllInChildren<Image>())
+        extent = glm::max(extent, image->rect.Size());
     const Vec4 clip = view.toClip * Vec4(position, 1);
     const Vec2 screen = Screen::Current().Size();
     const Vec2 centre = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;

@@ -18,8 +18,8 @@ public:
 
     [[nodiscard]] Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
-    /// Where its texts stand on the screen, in pixels, when it is seen from `view` and `shift` metres away from
-    /// its place, whatever its canvas's `rise`; none when it would not be drawn there.
+    /// Where its texts and their plates stand on the screen, in pixels, when it is seen from `view` and `shift` metres
+    /// away from its place, whatever its canvas's `rise`; none when it would not be drawn there.
     [[nodiscard]] std::optional<Rect> ScreenRect(const View& view, Vec3 shift = kZero) const;
     /// Where its texts are drawn in the picture seen from `view`: risen by its canvas's `rise` and out of the
     /// interface's way; none when they are not drawn.
