@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -144,7 +146,7 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
         result.seconds = Time::RealNow() - start;
         result.finished = pilot->Finished();
     }
-    if (_faultyFrames > 0) _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    if (_faultyFrames > 0) EndFaultRun();
     result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
@@ -155,10 +157,12 @@ void Driver::ProbeCamera() {
     if (fault && _faultyFrames++ == 0) {
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", Scenes::Active().name, Time::RealNow(), *fault));
     }
-    if (!fault && _faultyFrames > 0) {
-        _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
-        Log::Warning("camera: {}", _cameraFaults.back());
-    }
+    if (!fault && _faultyFrames > 0) EndFaultRun();
+}
+
+void Driver::EndFaultRun() {
+    _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    Log::Warning("camera: {}", _cameraFaults.back());
 }
 
 Renderer& Driver::Display() {
@@ -219,14 +223,13 @@ std::string Driver::State() const {
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
-    // The keys are unique already, so they are added without the ordered object's search of what it holds, which
-    // would make the whole quadratic.
-    Json prefs = Json::object();
-    auto& entries = static_cast<Json::object_t::Container&>(prefs.get_ref<Json::object_t&>());
-    entries.reserve(Prefs::All().size());
-    for (const auto& [key, value] : Prefs::All()) {
-        entries.emplace_back(key, std::visit([](const auto& v) { return Json(v); }, value));
-    }
+    // The keys are unique already, so the ordered object is made from a range of them, which takes them as they
+    // come; adding them one by one would search what it holds for each and make the whole quadratic.
+    const auto entries = Prefs::All() | std::views::transform([](const auto& entry) {
+                             return Json::object_t::value_type(
+                                 entry.first, std::visit([](const auto& v) { return Json(v); }, entry.second));
+                         });
+    const Json prefs = Json::object_t(entries.begin(), entries.end());
 
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},
