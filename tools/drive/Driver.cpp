@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
 
-#include <ranges>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +36,41 @@ T Percentile(std::vector<T> samples, double share) {
     std::ranges::nth_element(samples, nth);
     return *nth;
 }
+
+using Json = nlohmann::ordered_json;
+
+/// Walks the stored preferences as the entries of a JSON object, each made as it is read. It counts its steps, so that
+/// the object made from a range of them learns their number by subtraction, as from a random-access iterator, without
+/// a walk of its own; then it allocates once and makes each entry in its place. Only `*`, `++`, `==` and `-` are
+/// there.
+class PrefEntries {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using difference_type = std::ptrdiff_t;
+    using value_type = Json::object_t::value_type;
+    using pointer = void;
+    using reference = value_type;
+
+    static PrefEntries Begin() { return {Prefs::All().begin(), 0}; }
+    static PrefEntries End() { return {Prefs::All().end(), std::ssize(Prefs::All())}; }
+
+    value_type operator*() const {
+        return {_at->first, std::visit([](const auto& v) { return Json(v); }, _at->second)};
+    }
+    PrefEntries& operator++() {
+        ++_at;
+        ++_index;
+        return *this;
+    }
+    difference_type operator-(const PrefEntries& other) const { return _index - other._index; }
+    bool operator==(const PrefEntries& other) const { return _index == other._index; }
+
+private:
+    PrefEntries(Prefs::Values::const_iterator at, difference_type index) : _at(at), _index(index) {}
+
+    Prefs::Values::const_iterator _at;
+    difference_type _index;
+};
 
 }  // namespace
 
@@ -214,7 +249,6 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 std::string Driver::State() const {
-    using Json = nlohmann::ordered_json;
     Json player;
     if (const auto seen = ObservePlayer()) {
         player = {{"position", {seen->position.x, seen->position.y, seen->position.z}},
@@ -223,13 +257,9 @@ std::string Driver::State() const {
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
-    // The keys are unique already, so the ordered object is made from a range of them, which takes them as they
-    // come; adding them one by one would search what it holds for each and make the whole quadratic.
-    const auto entries = Prefs::All() | std::views::transform([](const auto& entry) {
-                             return Json::object_t::value_type(
-                                 entry.first, std::visit([](const auto& v) { return Json(v); }, entry.second));
-                         });
-    const Json prefs = Json::object_t(entries.begin(), entries.end());
+    // The keys are unique already, so the ordered object is made from a range of them, which it takes as they come;
+    // adding them one by one would search what it holds for each and make the whole quadratic.
+    const Json prefs = Json::object_t(PrefEntries::Begin(), PrefEntries::End());
 
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},
