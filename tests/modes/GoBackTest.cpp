@@ -8,6 +8,7 @@
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Course/BotSpawner.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
@@ -234,6 +235,20 @@ INSTANTIATE_TEST_SUITE_P(Table, DeathMeanwhileTest,
                          testing::Values(Outcome{kModes[0], Mishap::FallOnCourse, Decline::GoOnFromHere},
                                          Outcome{kModes[1], Mishap::FallOnCourse, Decline::GoOnFromHere}),
                          OutcomeName);
+
+TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
+    int offered = 0;
+    for (size_t i = 0; i < kModeCount; ++i) {
+        const Mode mode = static_cast<Mode>(i);
+        if (!RulesOf(mode).wayBack) continue;
+        SCOPED_TRACE(SceneNameOf(mode));
+        ++offered;
+        support::CheckedDriver game;
+        game.Open(std::string(SceneNameOf(mode)));
+        EXPECT_TRUE(FindHook<IWayBack>());
+    }
+    EXPECT_EQ(offered, std::size(kModes));
+}
 
 TEST(DeclineCaptions, TellTheOutcomesApart) {
     const std::set<std::string_view> captions = {PopupGoBack::CaptionOf(Decline::ToStart),
