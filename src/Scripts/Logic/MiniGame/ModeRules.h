@@ -58,6 +58,10 @@ struct ModeRules {
     bool hasPlayer = true;
 };
 
+// A mode without a case of its own does not build, whether warnings are errors or not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+
 /// The record of each mode. A switch with no default, so that the compiler asks for the case of every new mode.
 constexpr ModeRules RulesFor(Mode mode) {
     switch (mode) {
@@ -92,6 +96,8 @@ constexpr ModeRules RulesFor(Mode mode) {
     }
     return {};  // not reached: every mode has its case
 }
+
+#pragma GCC diagnostic pop
 
 /// `RulesFor` of every mode, by `Mode`.
 inline constexpr auto kModeRules = [] {
