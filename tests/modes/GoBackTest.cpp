@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "Scripts/Data/DataManager.h"
@@ -6,9 +8,12 @@
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Course/BotSpawner.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Query.h"
 #include "support/CheckedDriver.h"
 #include "support/Course.h"
@@ -31,14 +36,16 @@ const ModeRow kModes[] = {
     {"Tower", "MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
 };
 
-enum class Mishap { Death, Fall };
+/// A fall ends in the start area, a fall on the course away from it, at the highest checkpoint.
+enum class Mishap { Death, Fall, FallOnCourse };
 enum class Answer { Earned, Refused, Declined, Closed, TimedOut };
 using Case = std::tuple<ModeRow, Mishap, Answer>;
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
     constexpr const char* kAnswers[] = {"Earned", "Refused", "Declined", "Closed", "TimedOut"};
+    constexpr const char* kMishaps[] = {"Death", "Fall", "FallOnCourse"};
     const auto& [mode, mishap, answer] = info.param;
-    return std::string(mode.name) + (mishap == Mishap::Death ? "Death" : "Fall") + kAnswers[static_cast<int>(answer)];
+    return std::string(mode.name) + kMishaps[static_cast<int>(mishap)] + kAnswers[static_cast<int>(answer)];
 }
 
 void PrintTo(const ModeRow& mode, std::ostream* out) {
@@ -46,7 +53,8 @@ void PrintTo(const ModeRow& mode, std::ostream* out) {
 }
 
 /// A player without bots who has come as far as checkpoint 2.
-class GoBackTest : public testing::TestWithParam<Case> {
+template <class Param>
+class GoBack : public testing::TestWithParam<Param> {
 protected:
     static constexpr int kReached = 2;
 
@@ -65,16 +73,31 @@ protected:
         highest = Feet();
     }
 
+    /// Above the start area, at the start or, where the start area lies below the course, beside it.
+    [[nodiscard]] Vec3 OverTheStartArea() const {
+        constexpr float kAbove = 1.6f, kDepth = 100;
+        for (const float radius : {0.0f, 10.0f, 20.0f, 30.0f}) {
+            for (int step = 0; step < 8; ++step) {
+                const float angle = glm::radians(45.0f * static_cast<float>(step));
+                const Vec3 point = start + Vec3(std::cos(angle), 0, std::sin(angle)) * radius + kUp * kAbove;
+                const auto below = Physics::Raycast(point, kDown, kDepth, Layer::Default);
+                const Ref<SceneObject> area = below ? below->collider->object.Parent() : nullptr;
+                if (area && area->tag == "Stage0") return point;
+            }
+        }
+        return start + kUp * kAbove;  // the tower has none
+    }
+
     void Settle() {
         game.Wait(1);
         game.Dismiss();
     }
 
-    /// A fall ends in the start area. It is made too long by lowering the limit, as there may be floors above.
+    /// A fall is made too long by lowering the limit, as there may be floors above.
     void Suffer(Mishap mishap) {
         if (mishap == Mishap::Death) return Hero().Kill();
         const float usual = std::exchange(Hero().fallDetector->threshold, 1.0f);
-        Hero().Revive(start + kUp * 1.6f, kNoRotation);
+        Hero().Revive(mishap == Mishap::Fall ? OverTheStartArea() : highest + kUp * 1.6f, kNoRotation);
         game.WaitUntil(IsOffered, 2);
         Hero().fallDetector->threshold = usual;
     }
@@ -105,11 +128,13 @@ protected:
     static Vec3 Feet() { return Hero().transform.Position(); }
     [[nodiscard]] int Progress() const { return mode.progress->Get(); }
 
-    const ModeRow& mode = std::get<ModeRow>(GetParam());
+    const ModeRow& mode = std::get<ModeRow>(this->GetParam());
     support::CheckedDriver game;
     Vec3 start = kZero;
     Vec3 highest = kZero;
 };
+
+using GoBackTest = GoBack<Case>;
 
 TEST_P(GoBackTest, EndsWithALivingPlayerWhoCanGoOn) {
     const Answer answer = std::get<Answer>(GetParam());
@@ -134,6 +159,103 @@ INSTANTIATE_TEST_SUITE_P(Table, GoBackTest,
                                           testing::Values(Answer::Earned, Answer::Refused, Answer::Declined,
                                                           Answer::Closed, Answer::TimedOut)),
                          NameOf);
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+std::string_view DeclineCaption() {
+    return Scenes::FindFirst<PopupGoBack>()->txtNoThanks->text;
+}
+
+using Outcome = std::tuple<ModeRow, Mishap, Decline>;
+
+std::string OutcomeName(const testing::TestParamInfo<Outcome>& info) {
+    constexpr const char* kMishaps[] = {"Death", "Fall", "FallOnCourse"};
+    const auto& [mode, mishap, outcome] = info.param;
+    return std::string(mode.name) + kMishaps[static_cast<int>(mishap)];
+}
+
+using DeclineTest = GoBack<Outcome>;
+
+TEST_P(DeclineTest, SaysWhatItDoesAndDoesIt) {
+    const auto& [_, mishap, outcome] = GetParam();
+    Suffer(mishap);
+    ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+    ASSERT_TRUE(game.WaitUntil([] { return ui::FindPressable("btnNoThanks").has_value(); }, 2));
+    ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround() || Hero().WasKilled(); }, 5));
+    game.Wait(0.1);
+    EXPECT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(outcome));
+    const Vec3 landed = Feet();
+    game.Click("btnNoThanks");
+    // Longer than the goose's countdown to the start.
+    game.Wait(5);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_FALSE(Hero().WasKilled());
+    switch (outcome) {
+        case Decline::ToStart:
+            EXPECT_LT(Distance(Feet(), start), 1);
+            EXPECT_EQ(std::max(Progress(), 0), 0);
+            break;
+        case Decline::GoOnFromHere:
+            EXPECT_LT(Distance(Feet(), landed), 1);
+            EXPECT_EQ(Progress(), kReached) << "the checkpoint nearest is stored";
+            break;
+        case Decline::ForgetProgress: EXPECT_EQ(Progress(), DataManager::kNotStarted); break;
+    }
+}
+
+/// A fall on the course.
+using DeathMeanwhileTest = GoBack<Outcome>;
+
+TEST_P(DeathMeanwhileTest, MakesTheDeclineSayWhatItDoesNow) {
+    Suffer(std::get<Mishap>(GetParam()));
+    ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+    game.Wait(2);
+    ASSERT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(Decline::GoOnFromHere));
+    Hero().Kill();
+    game.Wait(0.1);
+    EXPECT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(Decline::ToStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeclineTest,
+                         testing::Values(Outcome{kModes[0], Mishap::Death, Decline::ToStart},
+                                         Outcome{kModes[0], Mishap::Fall, Decline::ToStart},
+                                         Outcome{kModes[0], Mishap::FallOnCourse, Decline::GoOnFromHere},
+                                         Outcome{kModes[1], Mishap::Death, Decline::ToStart},
+                                         Outcome{kModes[1], Mishap::Fall, Decline::ToStart},
+                                         Outcome{kModes[1], Mishap::FallOnCourse, Decline::GoOnFromHere},
+                                         Outcome{kModes[2], Mishap::Death, Decline::ForgetProgress},
+                                         Outcome{kModes[2], Mishap::Fall, Decline::ForgetProgress}),
+                         OutcomeName);
+
+INSTANTIATE_TEST_SUITE_P(Table, DeathMeanwhileTest,
+                         testing::Values(Outcome{kModes[0], Mishap::FallOnCourse, Decline::GoOnFromHere},
+                                         Outcome{kModes[1], Mishap::FallOnCourse, Decline::GoOnFromHere}),
+                         OutcomeName);
+
+TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
+    int offered = 0;
+    for (size_t i = 0; i < kModeCount; ++i) {
+        const Mode mode = static_cast<Mode>(i);
+        if (!RulesOf(mode).wayBack) continue;
+        SCOPED_TRACE(SceneNameOf(mode));
+        ++offered;
+        support::CheckedDriver game;
+        game.Open(std::string(SceneNameOf(mode)));
+        EXPECT_TRUE(FindHook<IWayBack>());
+    }
+    EXPECT_EQ(offered, std::size(kModes));
+}
+
+TEST(DeclineCaptions, TellTheOutcomesApart) {
+    const std::set<std::string_view> captions = {PopupGoBack::CaptionOf(Decline::ToStart),
+                                                 PopupGoBack::CaptionOf(Decline::GoOnFromHere),
+                                                 PopupGoBack::CaptionOf(Decline::ForgetProgress)};
+    EXPECT_EQ(captions.size(), 3);
+}
 
 }  // namespace
 }  // namespace Game

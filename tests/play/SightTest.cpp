@@ -50,6 +50,22 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the near plane cuts into")));
 }
 
+TEST(Sight, AFaultThatLastsUntilPlayEndsIsCountedAndLogged) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    CameraManager::FreeLook()->SetEnabled(false);
+    // Level with the player's feet, as above, in every frame of the play.
+    const auto belowTheFloor = [] {
+        const Transform& body = Player::Instance()->character->transform;
+        CameraManager::Main()->transform.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());
+        return false;
+    };
+    EXPECT_EQ(game.Autoplay(1, belowTheFloor).cameraFaults, 1);
+    ASSERT_THAT(game.CameraFaults(), testing::ElementsAre(testing::HasSubstr("the near plane cuts into")));
+    EXPECT_THAT(game.log.Lines(Log::Level::Warning), testing::Contains("camera: " + game.CameraFaults().front()));
+}
+
 TEST(Sight, ThePlayerFadesWhenTheCameraIsPushedCloseAndOnlyThen) {
     drive::Driver game;
     game.Open("MiniGame_Zadera");

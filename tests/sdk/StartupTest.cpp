@@ -27,7 +27,7 @@ TEST_F(StartupTest, TheFirstOpenIsKeptAndSessionsAreCounted) {
     EXPECT_THAT(Records("attribution.jsonl"), ElementsAre(HasSubstr("install"), HasSubstr("session")));
 }
 
-TEST_F(StartupTest, AFirstStartOnAFullDiskIsRecordedAsAnInstallOnlyOnce) {
+TEST_F(StartupTest, AFirstStartOnAFullDiskIsNeverRecordedAsAnInstall) {
     {
         const support::FullDisk full;
         Start();

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,41 @@ template <class Done>
 struct AtExit {
     Done done;
     ~AtExit() { done(); }
+};
+
+using Json = nlohmann::ordered_json;
+
+/// Walks the stored preferences as the entries of a JSON object, each made as it is read. It counts its steps, so that
+/// the object made from a range of them learns their number by subtraction, as from a random-access iterator, without
+/// a walk of its own; then it allocates once and makes each entry in its place. Only `*`, `++`, `==` and `-` are
+/// there.
+class PrefEntries {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using difference_type = std::ptrdiff_t;
+    using value_type = Json::object_t::value_type;
+    using pointer = void;
+    using reference = value_type;
+
+    static PrefEntries Begin() { return {Prefs::All().begin(), 0}; }
+    static PrefEntries End() { return {Prefs::All().end(), std::ssize(Prefs::All())}; }
+
+    value_type operator*() const {
+        return {_at->first, std::visit([](const auto& v) { return Json(v); }, _at->second)};
+    }
+    PrefEntries& operator++() {
+        ++_at;
+        ++_index;
+        return *this;
+    }
+    difference_type operator-(const PrefEntries& other) const { return _index - other._index; }
+    bool operator==(const PrefEntries& other) const { return _index == other._index; }
+
+private:
+    PrefEntries(Prefs::Values::const_iterator at, difference_type index) : _at(at), _index(index) {}
+
+    Prefs::Values::const_iterator _at;
+    difference_type _index;
 };
 
 }  // namespace
@@ -150,7 +187,7 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
         result.seconds = Time::RealNow() - start;
         result.finished = pilot->Finished();
     }
-    if (_faultyFrames > 0) _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    if (_faultyFrames > 0) EndFaultRun();
     result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
@@ -163,10 +200,12 @@ void Driver::ProbeCamera() {
     if (fault && _faultyFrames++ == 0) {
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", Scenes::Active().name, Time::RealNow(), *fault));
     }
-    if (!fault && _faultyFrames > 0) {
-        _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
-        Log::Warning("camera: {}", _cameraFaults.back());
-    }
+    if (!fault && _faultyFrames > 0) EndFaultRun();
+}
+
+void Driver::EndFaultRun() {
+    _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    Log::Warning("camera: {}", _cameraFaults.back());
 }
 
 Renderer& Driver::Display() {
@@ -228,7 +267,6 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 std::string Driver::State() const {
-    using Json = nlohmann::ordered_json;
     Json player;
     if (const auto seen = ObservePlayer()) {
         player = {{"position", {seen->position.x, seen->position.y, seen->position.z}},
@@ -237,14 +275,9 @@ std::string Driver::State() const {
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
-    // The keys are unique already, so they are added without the ordered object's search of what it holds, which
-    // would make the whole quadratic.
-    Json prefs = Json::object();
-    auto& entries = static_cast<Json::object_t::Container&>(prefs.get_ref<Json::object_t&>());
-    entries.reserve(Prefs::All().size());
-    for (const auto& [key, value] : Prefs::All()) {
-        entries.emplace_back(key, std::visit([](const auto& v) { return Json(v); }, value));
-    }
+    // The keys are unique already, so the ordered object is made from a range of them, which it takes as they come;
+    // adding them one by one would search what it holds for each and make the whole quadratic.
+    const Json prefs = Json::object_t(PrefEntries::Begin(), PrefEntries::End());
 
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},

@@ -118,6 +118,8 @@ private:
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
     void ProbeCamera();
+    /// Logs the run of faulty frames that has ended, or that play has ended.
+    void EndFaultRun();
 
     TemporaryFolder _ownDataFolder;
     std::optional<Files::FolderLock> _dataFolder;

@@ -1,6 +1,5 @@
 #include "Scripts/Cheat/CheatUi.h"
 
-#include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/Course/CoursePlayer.h"
@@ -34,27 +33,12 @@ void StepForward() {
     }
 }
 
-void StepBackInCourse(CourseCompanion& companion) {
-    const int stored = companion.progress.Get();
-    if (stored <= 0) return;
-    companion.progress.Set(stored - 1);
-    companion.SetCheckpointIndex(stored - 1);
-    ReviveWithin(*companion.checkpointCurrent());
-}
-
-void StepBackInTower(GoosedTower_Player& player) {
-    const StoredInt& stored = DataManager::currentIndexCheckpointGoosedTower;
-    if (stored.Get() > 0) stored.Set(stored.Get() - 1);
-    player.ReturnToCheckpoint(stored.Get());
-    // Unlike the courses, the tower is not refreshed by storing its index.
-    if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
-}
-
 void StepBack() {
     if (const auto course = Course()) {
-        StepBackInCourse(*course->character);
+        CourseCompanion& companion = *course->character;
+        if (companion.StepBack()) ReviveWithin(*companion.checkpointCurrent());
     } else if (const auto tower = FindHook<GoosedTower_Player>()) {
-        StepBackInTower(*tower);
+        tower->StepBack();
     } else if (const auto checkpoints = EasyDadi_StageManager::checkpoints(); !checkpoints.empty()) {
         ReviveWithin(*checkpoints.front());
     }

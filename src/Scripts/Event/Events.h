@@ -43,5 +43,11 @@ struct Event_Player_Skill : IEvent {
 
     const float cooldown;
 };
+/// The player has slapped, and may again after `cooldown` seconds. The playing screen shows the wait.
+struct Event_Player_Slap : IEvent {
+    explicit Event_Player_Slap(float seconds) : cooldown(seconds) {}
+
+    const float cooldown;
+};
 
 }  // namespace Game

@@ -84,7 +84,7 @@ float OrbitRig::NearClipAt(float distance) const {
     return std::clamp(distance * kShare, std::min(kClosest, nearClip), nearClip);
 }
 
-float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
+float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) {
     constexpr int kTries = 5;
     const float length = Length(offset);
     const Ref<Camera> camera = Moved().object.Get<Camera>();

@@ -75,10 +75,12 @@ private:
     [[nodiscard]] Transform& Moved() const { return cameraTransform ? *cameraTransform : transform; }
     [[nodiscard]] Vec3 Offset(float atElevation) const;
     [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
-    /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, in front of the scenery.
+    /// The near clip for a camera that far from the target: closer than `nearClip` as walls push the camera in.
     [[nodiscard]] float NearClipAt(float distance) const;
     [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
-    [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
+    /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, in front of the scenery. Sets
+    /// the camera's near clip to fit.
+    [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach);
 
     struct Blend {
         Vec3 position;

@@ -10,6 +10,7 @@
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
 #include "support/Playground.h"
 
 namespace {
@@ -140,7 +141,9 @@ TEST(Slap, ThrowsOnlyWhoIsInFrontAndTheyGetUpAgain) {
         const Character& behind = *Playground::AddBot({0, 0, -1}).character;
         const Character& distant = *Playground::AddBot({6, 0, 2}).character;
         game.Click("btnAttack");
-        game.Run(2.5);
+        game.Run(0.1);
+        EXPECT_GT(game.player->gui->_cooldownImg->fillAmount, 0.9f) << "the slap's ring fills";
+        game.Run(2.4);
         EXPECT_FALSE(ahead.motor->Enabled());
         EXPECT_GT(ahead.transform.Position().z, 5);
         EXPECT_TRUE(behind.motor->Enabled() && distant.motor->Enabled());

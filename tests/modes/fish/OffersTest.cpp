@@ -36,22 +36,45 @@ TEST_F(Reef, EachBoostBeginsWithItsRewardAndEndsOnTime) {
     }
 }
 
+/// The lower-case words of a text.
+std::set<std::string> WordsOf(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : std::string(text) + ' ') {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            words.insert(std::exchange(word, {}));
+        }
+    }
+    return words;
+}
+
+// The advert's button names what the offer itself says it grants, by a word of its title or its text, and no two
+// offers' buttons say the same.
 TEST_F(Reef, EachOfferSaysWhatTheAdvertBuys) {
     EnterAlone(10);
-    const std::pair<const char*, const char*> offers[] = {
-        {"popupDoubleXp", "Double XP"}, {"popupSheild", "Get shield"}, {"popupGiantMode", "Go giant"},
-        {"popupStamina", "Get turbo"},  {"popupEvolve", "Evolve"},     {"popupKeepFish", "Keep it"},
-    };
-    for (const auto& [name, says] : offers) {
+    std::set<std::string> actions;
+    for (const char* name :
+         {"popupDoubleXp", "popupSheild", "popupGiantMode", "popupStamina", "popupEvolve", "popupKeepFish"}) {
         SCOPED_TRACE(name);
         BasePopup& popup = *Scenes::FindObject(name)->Get<BasePopup>();
         UiFish::Open(popup);
         game.Wait(0.5);
         const auto button = ui::FindPressable("btnFree");
         ASSERT_TRUE(button);
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : button->object->GetAllInChildren<Label>()) texts.push_back(label->text);
-        EXPECT_THAT(texts, UnorderedElementsAre(says, "Ad"));
+        std::vector<std::string> onButton;
+        for (const Ref<Label>& label : button->object->GetAllInChildren<Label>()) onButton.push_back(label->text);
+        ASSERT_THAT(onButton, UnorderedElementsAre("Ad", _));
+        const std::string action = onButton[0] == "Ad" ? onButton[1] : onButton[0];
+        std::set<std::string> offered;
+        for (const Ref<Label>& label : popup.object.GetAllInChildren<Label>()) {
+            if (!label->object.IsWithin(*button->object)) offered.merge(WordsOf(label->text));
+        }
+        std::vector<std::string> shared;
+        std::ranges::set_intersection(WordsOf(action), offered, std::back_inserter(shared));
+        EXPECT_THAT(shared, Not(IsEmpty())) << action;
+        EXPECT_TRUE(actions.insert(action).second) << action << " is on another offer too";
         popup.object.SetActive(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Logic/Character/CharacterAttack.h"
 
+#include "Scripts/Event/Events.h"
 #include "Scripts/Logic/BGM/PlaySound.h"
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/Character/Character.h"
@@ -9,7 +10,6 @@
 #include "Scripts/Logic/Character/CharacterSkin.h"
 #include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
-#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -62,7 +62,7 @@ void CharacterAttack::Attack() {
     if (!isReady || _character->WasKilled()) return;
     if (_character->isPlayer) {
         PlaySound(_sfxAttack);
-        if (const auto gui = Player::Gui()) gui->Cooldown(reloadTime);
+        EventBus<Event_Player_Slap>::Post(Event_Player_Slap(reloadTime));
     } else {
         ChooseTypeAttack();
     }

@@ -45,19 +45,21 @@ void CharacterFallDetector::EndFall() {
     if (const auto gui = Player::Gui()) gui->OpenPopupGoback();
 }
 
-void CharacterFallDetector::CheckReturnStart() {
+CharacterFallDetector::Below CharacterFallDetector::WhatIsBelow() const {
     // From a little above the feet, which may rest on the very surface that is looked for.
     constexpr float kLift = 0.05f;
     const auto below = Physics::Raycast(transform.Position() + kUp * kLift, kDown, _raycastCheckGroundDistance + kLift,
                                         Layer::Default);
-    if (!below) return;
+    if (!below) return Below::Nothing;
     const Ref<SceneObject> area = below->collider->object.Parent();
-    if (area && area->tag == kStartAreaTag) {
-        ReturnToStart();
-    } else if (ChosenRules().declineKills) {
-        _character->Kill();
-    } else if (ChosenRules().wayBack) {
-        ReturnToNearestCheckpoint();
+    return area && area->tag == kStartAreaTag ? Below::StartArea : Below::Course;
+}
+
+void CharacterFallDetector::CheckReturnStart() {
+    switch (WhatIsBelow()) {
+        case Below::Nothing: return;
+        case Below::StartArea: return ReturnToStart();
+        case Below::Course: return ReturnToNearestCheckpoint();
     }
 }
 

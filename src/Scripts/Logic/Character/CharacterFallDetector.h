@@ -9,7 +9,11 @@ class Character;
 /// Notices a long fall. It kills the character, or offers the player the way back in the modes that have one.
 class CharacterFallDetector final : public Component {
 public:
-    /// The player has declined the way back while still alive: decides by what lies below on the default layer.
+    /// What lies below on the default layer, which decides where declining the way back leads.
+    enum class Below { Nothing, StartArea, Course };
+    [[nodiscard]] Below WhatIsBelow() const;
+    /// The player has declined the way back while still alive. Over the start area they go to the start; over the
+    /// course they stay, and the checkpoint nearest them is stored; over nothing, nothing happens.
     void CheckReturnStart();
 
     /// The longest harmless drop, in metres.

@@ -45,6 +45,18 @@ void CourseCompanion::GoBackTo(int index) {
     SetCheckpointIndex(index - 1);
 }
 
+bool CourseCompanion::StepBack() {
+    const int stored = progress.Get();
+    if (stored <= 0) return false;
+    progress.Set(stored - 1);
+    SetCheckpointIndex(stored - 1);
+    return true;
+}
+
+void CourseCompanion::ForgetProgress() const {
+    progress.Set(DataManager::kNotStarted);
+}
+
 bool CourseCompanion::StoreReached(int index) const {
     return DataManager::StoreReached(progress, index);
 }
@@ -54,7 +66,8 @@ void CourseCompanion::SetCheckpointIndex(int index) {
 }
 
 void CourseCompanion::SetCheckpointNearPlayer() {
-    const int stored = std::clamp<int>(progress.Get(), -1, EasyDadi_StageManager::checkpoints().size());
+    const int stored =
+        std::clamp<int>(progress.Get(), DataManager::kNotStarted, EasyDadi_StageManager::checkpoints().size());
     SetCheckpointIndex(stored + RandomWithin(FactoryFablerun::aiCheckpointRange()));
 }
 

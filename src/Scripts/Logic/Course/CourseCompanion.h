@@ -11,7 +11,7 @@ class Character;
 struct Event_Zadera_Checkpoint;
 
 /// Sits on every body of a course, keeps track of its checkpoint and revives it there. A bot that runs too far ahead
-/// is put back near the player.
+/// is put back near the player. The player's is the one writer of the course's stored checkpoint index.
 class CourseCompanion : public Component, public ICheckpointKeeper {
 public:
     /// Seconds of real time from a death to its revival.
@@ -27,6 +27,10 @@ public:
     void SetCheckpointCurrent(Ref<Zadera_Checkpoint> checkpoint) override;
     void StartOver() override;
     void GoBackTo(int index) override;
+    /// The stored checkpoint and the current one become the one before the stored one; says whether there was one.
+    bool StepBack();
+    /// The course is over: the stored progress is forgotten, so that the next run begins at the start.
+    void ForgetProgress() const;
     /// Stores the index of a checkpoint that the player has reached, if it lies beyond the stored one; says whether
     /// it did.
     [[nodiscard]] bool StoreReached(int index) const;

@@ -1,5 +1,7 @@
 #include "Scripts/Logic/Course/CoursePlayer.h"
 
+#include "Scripts/Logic/Character/Character.h"
+#include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/EasyDadi/Zadera_Checkpoint.h"
@@ -22,6 +24,34 @@ void CoursePlayer::SkipStage() {
     const int count = static_cast<int>(EasyDadi_StageManager::checkpoints().size());
     character->SetCheckpointIndex(std::min(character->progress.Get(), count) + 1);
     character->Revive();
+}
+
+void CoursePlayer::GoBack() {
+    character->Revive();
+}
+
+Decline CoursePlayer::WhatDeclineDoes() const {
+    if (LiesDead()) return Decline::ToStart;
+    using Below = CharacterFallDetector::Below;
+    return character->character()->fallDetector->WhatIsBelow() == Below::StartArea ? Decline::ToStart
+                                                                                   : Decline::GoOnFromHere;
+}
+
+void CoursePlayer::GiveUp() {
+    if (LiesDead()) {
+        character->ReturnToStart();
+    } else {
+        character->character()->fallDetector->CheckReturnStart();
+    }
+}
+
+bool CoursePlayer::AwaitsAnswer() const {
+    // A death while the popup was closing could not open it, and in a course nothing else revives the player.
+    return character->character()->WasKilled();
+}
+
+bool CoursePlayer::LiesDead() const {
+    return character->character()->state == Character::State::Die;
 }
 
 void CoursePlayer::HighlightButtons() {

@@ -7,11 +7,18 @@ namespace Game {
 
 class CourseCompanion;
 
-/// Starts the player at the stored checkpoint, and stores each higher one that is reached.
-class CoursePlayer : public Component, public IStageSkipper {
+/// Starts the player at the stored checkpoint, and stores each higher one that is reached. In a course whose rules
+/// have `wayBack`, it is the way back: the advert revives the player at their checkpoint; a decline after a death, or
+/// over the start area, sends them to the start, and elsewhere lets them go on from where they are.
+class CoursePlayer : public Component, public IStageSkipper, public IWayBack {
 public:
     virtual void InitCharacter();
     void SkipStage() override;
+
+    void GoBack() override;
+    [[nodiscard]] Decline WhatDeclineDoes() const override;
+    void GiveUp() override;
+    [[nodiscard]] bool AwaitsAnswer() const override;
 
     /// The companion of the body being played.
     Ref<CourseCompanion> character;
@@ -28,6 +35,9 @@ protected:
     /// A checkpoint beyond the first has been stored and celebrated.
     virtual void ShowCheckpointAdvert() {}
     virtual void LogCheckpoint(int index) = 0;
+
+private:
+    [[nodiscard]] bool LiesDead() const;
 };
 
 }  // namespace Game

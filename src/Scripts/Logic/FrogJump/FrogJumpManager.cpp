@@ -1,8 +1,8 @@
 #include "Scripts/Logic/FrogJump/FrogJumpManager.h"
 
-#include "Scripts/Data/DataManager.h"
 #include "Scripts/Factory/FactoryPrefab.h"
 #include "Scripts/Logic/Character/Character.h"
+#include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/FrogJump/UiFrogJump.h"
@@ -37,7 +37,7 @@ void FrogJumpManager::EndingFrogJump() {
     AfterRealTime(this, kSpellSeconds, [this] { BreakSpell(); });
     AfterRealTime(this, kSpellSeconds + kApplauseSeconds, [hero] {
         hero->object.SetActive(true);
-        DataManager::currentIndexCheckpointFrogJump.Set(DataManager::kNotStarted);
+        hero->character->object.Get<CourseCompanion>()->ForgetProgress();
     });
 }
 

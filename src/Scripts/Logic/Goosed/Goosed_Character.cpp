@@ -9,6 +9,10 @@ namespace Game {
 
 Goosed_Character::Goosed_Character() : CourseCompanion(DataManager::currentIndexCheckPointGoosed) {}
 
+void Goosed_Character::ForgetObjectCheckpoints() {
+    DataManager::curentIndexChecpointObjectGoosed.Set(DataManager::kNotStarted);
+}
+
 void Goosed_Character::OnDied() {
     if (character()->isPlayer) Player::Gui()->OpenPopupGoback();
 }

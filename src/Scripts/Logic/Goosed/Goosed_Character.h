@@ -11,6 +11,9 @@ class Goosed_Character final : public CourseCompanion {
 public:
     Goosed_Character();
 
+    /// The goose course's object checkpoints are forgotten, as the player starts over.
+    static void ForgetObjectCheckpoints();
+
 private:
     void OnDied() override;
 };

@@ -7,9 +7,8 @@
 namespace Game {
 
 void Object_Goosed_Checkpoint::OnCollisionEnterCallback(Character& character) {
-    const StoredInt& highest = DataManager::curentIndexChecpointObjectGoosed;
-    if (!character.isPlayer || highest.Get() >= indexObject) return;
-    highest.Set(indexObject);
+    if (!character.isPlayer || !DataManager::StoreReached(DataManager::curentIndexChecpointObjectGoosed, indexObject))
+        return;
     LogHelper::Goosed_Object_Checkpoint(indexObject);
 }
 

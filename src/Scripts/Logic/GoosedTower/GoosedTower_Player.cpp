@@ -21,6 +21,11 @@ AIWaypoint& StartWaypoint() {
     return *AIWaypointManager::Instance()->waypoints.at(0);
 }
 
+/// Unlike the courses', the tower's screen is not refreshed by storing its index.
+void RefreshScreen() {
+    if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
+}
+
 }  // namespace
 
 void GoosedTower_Player::OnStart() {
@@ -55,11 +60,27 @@ void GoosedTower_Player::ReturnToCheckpoint(int index) {
     RevivePlayer(TowerOfHell_Floor_Manager::Instance()->PlaceOf(index).Position(), kNoRotation);
 }
 
+void GoosedTower_Player::StartOver() {
+    DataManager::currentIndexCheckpointGoosedTower.Set(DataManager::kNotStarted);
+    RefreshScreen();
+}
+
+void GoosedTower_Player::StepBack() {
+    const StoredInt& stored = DataManager::currentIndexCheckpointGoosedTower;
+    if (stored.Get() > 0) stored.Set(stored.Get() - 1);
+    ReturnToCheckpoint(stored.Get());
+    RefreshScreen();
+}
+
+void GoosedTower_Player::GoBack() {
+    ReturnToCheckpoint(StoredIndex());
+}
+
 void GoosedTower_Player::OnPlayerDied(const Event_Player_Die& /*event*/) {
     constexpr float kReturnDelay = 2;
     _tween.Kill();
     _tween = After(this, kReturnDelay, [this] {
-        GoosedTowerManager::Instance()->uiGooseTowerManager->ActiveGoBack(StoredIndex());
+        GoosedTowerManager::Instance()->uiGooseTowerManager->ActiveGoBack();
         RevivePlayer(kZero, kNoRotation);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace Game {
@@ -16,8 +17,10 @@ enum class Mode {
     Monkey,
     Fish,
     DoubleJump,
-    Other  ///< a configured scene with no rules of its own
+    Other  ///< a configured scene with no rules of its own; stays last
 };
+
+inline constexpr std::size_t kModeCount = static_cast<std::size_t>(Mode::Other) + 1;
 
 /// "MiniGame_Zadera" and so on; empty for `None` and `Other`.
 std::string_view SceneNameOf(Mode mode);

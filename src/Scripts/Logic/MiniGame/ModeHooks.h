@@ -41,6 +41,30 @@ public:
     virtual void UpdateProgress() = 0;
 };
 
+/// What declining the way back does. The go-back popup's decline button says it.
+enum class Decline {
+    /// The player goes to the start, and the stored progress is forgotten.
+    ToStart,
+    /// The player goes on from where they are, and the checkpoint nearest there is stored.
+    GoOnFromHere,
+    /// The player stays where they are, and the stored progress is forgotten.
+    ForgetProgress,
+};
+
+/// The way back that a mode whose rules have `wayBack` offers after a death or a long fall: the go-back popup's two
+/// answers. The popup asks this, and nothing else, of the mode.
+class IWayBack {
+public:
+    virtual ~IWayBack() = default;
+    /// The advert has been watched: the player goes back to the highest checkpoint.
+    virtual void GoBack() = 0;
+    /// What `GiveUp` would do now.
+    [[nodiscard]] virtual Decline WhatDeclineDoes() const = 0;
+    virtual void GiveUp() = 0;
+    /// The player lies dead, and nothing but an answer brings them back.
+    [[nodiscard]] virtual bool AwaitsAnswer() const = 0;
+};
+
 /// Grants the reward of the skip-stage popup.
 class IStageSkipper {
 public:

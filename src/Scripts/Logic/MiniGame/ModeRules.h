@@ -49,8 +49,6 @@ struct ModeRules {
     bool wayBack = false;
     /// Landing after a long drop ends the fall as falling on would.
     bool longDropEndsFall = false;
-    /// Declining the way back away from the start kills; otherwise the player goes back a checkpoint.
-    bool declineKills = false;
     /// A player who declines the way back in the start area is counted down to the start, not put there.
     bool startCountdown = false;
     /// A bot that makes too little headway for a while dies.
@@ -60,36 +58,53 @@ struct ModeRules {
     bool hasPlayer = true;
 };
 
-/// By `Mode`, one record each.
-inline constexpr std::array<ModeRules, 10> kModeRules = {{
-    /* None */ {.doubleJump = true},
-    /* Zadera */ {.webs = true},
-    /* FrogJump */
-    {.doubleJump = true, .chargedJump = true, .landingEffect = true, .hurdle = Hurdle::ChargedJump, .wayBack = true},
-    /* Goosed */
-    {.flyJump = true,
-     .weight = 1.3f,
-     .flapsWhenFalling = true,
-     .landingEffect = true,
-     .secondSlapPose = true,
-     .hurdle = Hurdle::Fly,
-     .wayBack = true,
-     .startCountdown = true},
-    /* GoosedTower */
-    {.flyJump = true,
-     .slapKillsBots = true,
-     .wayBack = true,
-     .longDropEndsFall = true,
-     .declineKills = true,
-     .stuckBotsDie = true},
-    /* Deer */ {.jumpPoseWhenFalling = true, .swapsBodies = true},
-    /* Monkey */ {},
-    /* Fish */ {.hasPlayer = false},
-    /* DoubleJump */ {.doubleJump = true},
-    /* Other */ {},
-}};
+// A mode without a case of its own does not build, whether warnings are errors or not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 
-static_assert(kModeRules.size() == static_cast<size_t>(Mode::Other) + 1);
+/// The record of each mode. A switch with no default, so that the compiler asks for the case of every new mode.
+constexpr ModeRules RulesFor(Mode mode) {
+    switch (mode) {
+        case Mode::None: return {.doubleJump = true};
+        case Mode::Zadera: return {.webs = true};
+        case Mode::FrogJump:
+            return {.doubleJump = true,
+                    .chargedJump = true,
+                    .landingEffect = true,
+                    .hurdle = Hurdle::ChargedJump,
+                    .wayBack = true};
+        case Mode::Goosed:
+            return {.flyJump = true,
+                    .weight = 1.3f,
+                    .flapsWhenFalling = true,
+                    .landingEffect = true,
+                    .secondSlapPose = true,
+                    .hurdle = Hurdle::Fly,
+                    .wayBack = true,
+                    .startCountdown = true};
+        case Mode::GoosedTower:
+            return {.flyJump = true,
+                    .slapKillsBots = true,
+                    .wayBack = true,
+                    .longDropEndsFall = true,
+                    .stuckBotsDie = true};
+        case Mode::Deer: return {.jumpPoseWhenFalling = true, .swapsBodies = true};
+        case Mode::Monkey: return {};
+        case Mode::Fish: return {.hasPlayer = false};
+        case Mode::DoubleJump: return {.doubleJump = true};
+        case Mode::Other: return {};
+    }
+    return {};  // not reached: every mode has its case
+}
+
+#pragma GCC diagnostic pop
+
+/// `RulesFor` of every mode, by `Mode`.
+inline constexpr auto kModeRules = [] {
+    std::array<ModeRules, kModeCount> table{};
+    for (size_t i = 0; i < table.size(); ++i) table[i] = RulesFor(static_cast<Mode>(i));
+    return table;
+}();
 
 constexpr const ModeRules& RulesOf(Mode mode) {
     return kModeRules.at(static_cast<size_t>(mode));

@@ -29,7 +29,8 @@ void MonKey_Map_Manager::OnStart() {
 }
 
 int MonKey_Map_Manager::StoredIndex() const {
-    return std::clamp<int>(DataManager::currentIndexCheckpointMonkey.Get(), -1, std::ssize(Checkpoints) - 1);
+    return std::clamp<int>(DataManager::currentIndexCheckpointMonkey.Get(), DataManager::kNotStarted,
+                           std::ssize(Checkpoints) - 1);
 }
 
 Ref<Monkey_Room> MonKey_Map_Manager::RoomAt(int index) const {

@@ -43,6 +43,7 @@ void PlayerGUI::OnCreate() {
     bind(btnTeleMapG, &PlayerGUI::OnTeleMapGBtnClick);
     bind(btnSkipStage, &PlayerGUI::OnSkipStageBtnClick);
     bind(btnSkinShop, [this] { popupSkin->object.SetActive(true); });
+    EventBus<Event_Player_Slap>::Subscribe(this, [this](const Event_Player_Slap& slap) { Cooldown(slap.cooldown); });
     EventBus<Event_Player_Skill>::Subscribe(this,
                                             [this](const Event_Player_Skill& used) { CooldownSkill(used.cooldown); });
 }

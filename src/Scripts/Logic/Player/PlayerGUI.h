@@ -20,7 +20,8 @@ class UiHoldJump;
 /// The playing screen: the controls, and the buttons and popups that every mode has.
 class PlayerGUI final : public Component {
 public:
-    // Each empties its ring, from full, over that many seconds. The skill's ring follows `Event_Player_Skill`.
+    // Each empties its ring, from full, over that many seconds. They follow `Event_Player_Slap` and
+    // `Event_Player_Skill`.
     void Cooldown(float seconds);
     void CooldownSkill(float seconds);
     void OpenPopupGoback();

@@ -1,39 +1,30 @@
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 
-#include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Ads/AdsHelper.h"
-#include "Scripts/Logic/Character/Character.h"
-#include "Scripts/Logic/Character/CharacterFallDetector.h"
-#include "Scripts/Logic/Course/CourseCompanion.h"
-#include "Scripts/Logic/MiniGame/Mode.h"
-#include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/MiniGame/ModeRules.h"
+#include "engine/ui/Label.h"
 
 namespace Game {
 namespace {
 
-bool IsCourse(Mode mode) {
-    return mode == Mode::FrogJump || mode == Mode::Goosed;
-}
-
-Character& PlayersBody() {
-    return *Player::Instance()->character;
-}
-
-void GiveUpInCourse() {
-    Character& body = PlayersBody();
-    if (body.state == Character::State::Die) {
-        body.object.Get<CourseCompanion>()->ReturnToStart();
-    } else {
-        body.fallDetector->CheckReturnStart();
-    }
-}
-
-void GiveUpInTower() {
-    DataManager::currentIndexCheckpointGoosedTower.Set(DataManager::kNotStarted);
-    if (const auto screen = FindHook<IProgressScreen>()) screen->UpdateProgress();
+/// None outside the modes that have a way back. A mode that has one must implement it.
+Ref<IWayBack> WayBack() {
+    if (!ActiveRules().wayBack) return nullptr;
+    const Ref<IWayBack> wayBack = FindHook<IWayBack>();
+    if (!wayBack) throw std::logic_error("the mode offers a way back, but its scene has no IWayBack");
+    return wayBack;
 }
 
 }  // namespace
+
+std::string_view PopupGoBack::CaptionOf(Decline outcome) {
+    switch (outcome) {
+        case Decline::ToStart: return "No, back to the start";
+        case Decline::GoOnFromHere: return "No, go on from here";
+        case Decline::ForgetProgress: return "No, lose my progress";
+    }
+    return "";  // not reached: every outcome has its case
+}
 
 void PopupGoBack::OnCreate() {
     CountdownPopup::OnCreate();
@@ -44,12 +35,22 @@ void PopupGoBack::OnCreate() {
 
 void PopupGoBack::Show() {
     CountdownPopup::Show();
-    if (ActiveMode() == Mode::GoosedTower) lastestLevel = DataManager::currentIndexCheckpointGoosedTower.Get();
+    SayWhatDeclineDoes();
+}
+
+void PopupGoBack::OnLateUpdate() {
+    // The player may still be falling, or die meanwhile.
+    if (isShowing) SayWhatDeclineDoes();
+}
+
+void PopupGoBack::SayWhatDeclineDoes() {
+    const Ref<IWayBack> wayBack = WayBack();
+    if (wayBack && txtNoThanks) txtNoThanks->text = CaptionOf(wayBack->WhatDeclineDoes());
 }
 
 void PopupGoBack::OnHideCompleted() {
-    // A death while it was closing could not open it, and in a course nothing else revives the player.
-    if (IsCourse(ActiveMode()) && PlayersBody().WasKilled()) object.SetActive(true);
+    const Ref<IWayBack> wayBack = WayBack();
+    if (wayBack && wayBack->AwaitsAnswer()) object.SetActive(true);
 }
 
 void PopupGoBack::BtnFreeCLick() {
@@ -60,17 +61,12 @@ void PopupGoBack::BtnFreeCLick() {
 }
 
 void PopupGoBack::GrantReturn() {
-    if (IsCourse(ActiveMode())) {
-        PlayersBody().object.Get<CourseCompanion>()->Revive();
-    } else if (const auto tower = FindHook<ITowerReturn>()) {
-        tower->ReturnToCheckpoint(lastestLevel);
-    }
+    if (const auto wayBack = WayBack()) wayBack->GoBack();
     Hide();
 }
 
 void PopupGoBack::OnBtnNothanksClick() {
-    if (IsCourse(ChosenMode())) GiveUpInCourse();
-    if (ChosenMode() == Mode::GoosedTower) GiveUpInTower();
+    if (const auto wayBack = WayBack()) wayBack->GiveUp();
     AdsHelper::ShowInterstitialIfOK(AdsPlacement::PopupGoBack_BtnNoThanks);
     Hide();
 }

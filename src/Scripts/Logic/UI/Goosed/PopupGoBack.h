@@ -1,36 +1,35 @@
 #pragma once
 
+#include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/UI/Popup/CountdownPopup.h"
 
 namespace Game {
 
-/// How the go-back popup reaches the tower. Any component of that scene may implement it.
-class ITowerReturn {
-public:
-    virtual ~ITowerReturn() = default;
-    /// Revives the player, unrotated, at the tower checkpoint of that index or the nearest that there is.
-    virtual void ReturnToCheckpoint(int index) = 0;
-};
-
 /// After a death or a long fall, offers the way back to the highest checkpoint for an advert. Closing it, or letting
-/// its time run out, declines.
+/// its time run out, declines. What either answer does is the mode's `IWayBack`; the decline button says what
+/// declining would do, for as long as the popup is shown.
 class PopupGoBack final : public CountdownPopup {
 public:
+    /// What the decline button says for each outcome.
+    static std::string_view CaptionOf(Decline outcome);
+
     void Show() override;
 
     void BtnFreeCLick();
     void OnBtnNothanksClick();
 
     Ref<Button> btnNoThanks;
-    /// The tower checkpoint to return to. Every showing in the tower takes it from the stored progress.
-    int lastestLevel = 0;
+    /// The text of `btnNoThanks`.
+    Ref<Label> txtNoThanks;
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void OnHideCompleted() override;
     [[nodiscard]] Button& DeclineButton() const override { return *btnNoThanks; }
     void OnTimeUp() override { OnBtnNothanksClick(); }
     void GrantReturn();
+    void SayWhatDeclineDoes();
 };
 
 }  // namespace Game

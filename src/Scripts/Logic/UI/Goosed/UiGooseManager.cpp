@@ -1,13 +1,14 @@
 #include "Scripts/Logic/UI/Goosed/UiGooseManager.h"
 
 #include "Scripts/Data/DataManager.h"
+#include "Scripts/Logic/Goosed/Goosed_Character.h"
 
 namespace Game {
 
 UiGooseManager::UiGooseManager() : CountdownScreen(DataManager::currentIndexCheckPointGoosed) {}
 
 void UiGooseManager::ReturnToStart() {
-    DataManager::curentIndexChecpointObjectGoosed.Set(DataManager::kNotStarted);
+    Goosed_Character::ForgetObjectCheckpoints();
     CountdownScreen::ReturnToStart();
 }
 

@@ -4,6 +4,7 @@
 #include "Scripts/Logic/GoosedTower/GoosedTowerManager.h"
 #include "Scripts/Logic/GoosedTower/GoosedTower_Player.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
+#include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 
 namespace Game {
 
@@ -14,8 +15,7 @@ void UiGoosedTowerManager::UpdateProgress() {
     Show(std::min(_progress.Get(), count) + 1, count);
 }
 
-void UiGoosedTowerManager::ActiveGoBack(int lastestLevel) {
-    popupGoBack->lastestLevel = lastestLevel;
+void UiGoosedTowerManager::ActiveGoBack() {
     popupGoBack->object.SetActive(true);
 }
 
@@ -24,9 +24,9 @@ int UiGoosedTowerManager::CheckpointCount() const {
 }
 
 void UiGoosedTowerManager::ReturnToStart() {
-    _progress.Set(DataManager::kNotStarted);
-    UpdateProgress();
-    GoosedTowerManager::Instance()->player->RevivePlayer(kZero, kNoRotation);
+    GoosedTower_Player& player = *GoosedTowerManager::Instance()->player;
+    player.StartOver();
+    player.RevivePlayer(kZero, kNoRotation);
 }
 
 }  // namespace Game

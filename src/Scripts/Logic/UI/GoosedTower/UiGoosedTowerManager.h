@@ -12,8 +12,8 @@ public:
     UiGoosedTowerManager();
 
     void UpdateProgress() override;
-    /// Offers the way back to that checkpoint.
-    void ActiveGoBack(int lastestLevel);
+    /// Offers the way back to the stored checkpoint.
+    void ActiveGoBack();
 
     Ref<PopupGoBack> popupGoBack;
 
