@@ -45,37 +45,38 @@ struct AtExit {
 
 using Json = nlohmann::ordered_json;
 
-/// Walks the stored preferences as the entries of a JSON object, each made as it is read. It counts its steps, so that
-/// the object made from a range of them learns their number by subtraction, as from a random-access iterator, without
-/// a walk of its own; then it allocates once and makes each entry in its place. Only `*`, `++`, `==` and `-` are
-/// there.
+/// Walks the stored preferences as the entries of a JSON object, each made as it is read. A forward iterator, so that
+/// the object made from a range of them counts them first and allocates once.
 class PrefEntries {
 public:
-    using iterator_category = std::random_access_iterator_tag;
+    using iterator_category = std::forward_iterator_tag;
     using difference_type = std::ptrdiff_t;
     using value_type = Json::object_t::value_type;
     using pointer = void;
     using reference = value_type;
 
-    static PrefEntries Begin() { return {Prefs::All().begin(), 0}; }
-    static PrefEntries End() { return {Prefs::All().end(), std::ssize(Prefs::All())}; }
+    PrefEntries() = default;
+    static PrefEntries Begin() { return PrefEntries(Prefs::All().begin()); }
+    static PrefEntries End() { return PrefEntries(Prefs::All().end()); }
 
     value_type operator*() const {
         return {_at->first, std::visit([](const auto& v) { return Json(v); }, _at->second)};
     }
     PrefEntries& operator++() {
         ++_at;
-        ++_index;
         return *this;
     }
-    difference_type operator-(const PrefEntries& other) const { return _index - other._index; }
-    bool operator==(const PrefEntries& other) const { return _index == other._index; }
+    PrefEntries operator++(int) {
+        PrefEntries before = *this;
+        ++_at;
+        return before;
+    }
+    bool operator==(const PrefEntries& other) const = default;
 
 private:
-    PrefEntries(Prefs::Values::const_iterator at, difference_type index) : _at(at), _index(index) {}
+    explicit PrefEntries(Prefs::Values::const_iterator at) : _at(at) {}
 
     Prefs::Values::const_iterator _at;
-    difference_type _index;
 };
 
 }  // namespace
