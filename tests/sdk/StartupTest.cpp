@@ -104,6 +104,14 @@ TEST_F(StartupTest, EventsAreThrottledAndTheRemoteSwitchSparesOnlyRevenue) {
     EXPECT_EQ(Prefs::GetInt("pref_count_play"), 4);
 }
 
+TEST_F(StartupTest, RemoteValuesAreLoggedAsTheyStand) {
+    WriteRemoteConfig(R"({"testStr": "<color=#FF0000>red"})");
+    testing::internal::CaptureStderr();
+    AnalyticsManager::Init();
+    app.Run(1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(R"("testStr":"<color=#FF0000>red")"));
+}
+
 TEST_F(StartupTest, RemoteValuesReplaceTheDefaultsUnlessTheyCannotBeUsed) {
     struct Case {
         std::string file;
