@@ -25,8 +25,11 @@ Files::FolderLock HoldDataFolder(const AppSettings& settings) {
     try {
         return Files::FolderLock(folder);
     } catch (const Files::FolderLock::Taken&) {
-        throw AlreadyRunning("Fablerun is already running with the data folder " + folder.string() +
-                             "; close it first, or give this copy a folder of its own with --data-dir");
+        throw DataFolderRefused("Fablerun is already running with the data folder " + folder.string() +
+                                "; close it first, or give this copy a folder of its own with --data-dir");
+    } catch (const Files::FolderLock::Unheld& error) {
+        throw DataFolderRefused(std::string("Fablerun cannot keep its data folder for itself: ") + error.what() +
+                                "; give it a folder that it may open and write with --data-dir");
     }
 }
 

@@ -12,12 +12,13 @@ namespace app {
 /// with a line for the user when the assets are missing or there is no such scene.
 void Boot(std::string_view firstScene = {});
 
-struct AlreadyRunning : std::runtime_error {
+/// The data folder is held by another copy of the game, or cannot be held at all.
+struct DataFolderRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 /// Keeps the data folder of an app with these settings for this copy of the game, before anything in it is read.
-/// Throws `AlreadyRunning`, with a line for the user, when another copy has it.
+/// Throws `DataFolderRefused`, with a line for the user, when another copy has it or it cannot be held.
 engine::Files::FolderLock HoldDataFolder(const engine::AppSettings& settings);
 
 }  // namespace app

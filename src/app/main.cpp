@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
     Play(options);
     return 0;
-} catch (const app::AlreadyRunning& error) {
+} catch (const app::DataFolderRefused& error) {
     std::fprintf(stderr, "fablerun: %s\n", error.what());
     ShowErrorBox("Fablerun", error.what());
     return 1;

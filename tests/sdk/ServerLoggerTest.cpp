@@ -75,11 +75,16 @@ TEST_F(ServerLoggerTest, ASecondCopyGoesWithoutStarting) {
     EXPECT_EQ(RemotePref::Current().LaunchCount, 1);
 }
 
-TEST_F(ServerLoggerTest, SetsADamagedRecordAside) {
+TEST_F(ServerLoggerTest, SetsEachDamagedRecordAside) {
     std::ofstream(PrefFile()) << R"({"LaunchCount": "many"})";
     EXPECT_EQ(Connect()["launchCount"], 1);
     EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("LaunchCount")));
-    EXPECT_THAT(Files::Read(PrefFile() += ".damaged"), Optional(HasSubstr("many")));
+    Restart();
+    std::ofstream(PrefFile()) << "{";
+    EXPECT_EQ(RemotePref::Current().LaunchCount, 0);
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("not valid JSON")));
+    EXPECT_THAT(Files::Read(PrefFile() += ".damaged-1"), Optional(HasSubstr("many")));
+    EXPECT_EQ(Files::Read(PrefFile() += ".damaged-2"), "{");
 }
 
 TEST_F(ServerLoggerTest, StartsOneNewSessionAfterTheServerRestarts) {

@@ -1,3 +1,9 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "SdkFixture.h"
 #include "ZorvikSdk/Ads/ZorvikAdsSdk.h"
 #include "ZorvikSdk/Analytic/AnalyticsManager.h"
@@ -25,18 +31,6 @@ TEST_F(StartupTest, TheFirstOpenIsKeptAndSessionsAreCounted) {
     EXPECT_EQ(ZorvikSdk::State().timeFirstOpen, 1'800'000'000);
     EXPECT_EQ(ZorvikSdk::State().session, 2);
     EXPECT_THAT(Records("attribution.jsonl"), ElementsAre(HasSubstr("install"), HasSubstr("session")));
-}
-
-TEST_F(StartupTest, AFirstStartOnAFullDiskIsNeverRecordedAsAnInstall) {
-    {
-        const support::FullDisk full;
-        Start();
-    }
-    AttributionService::Current().TrackEvent({.token = "later"});
-    Restart();
-    Start();
-    EXPECT_THAT(Records("attribution.jsonl"), ElementsAre(HasSubstr("later"), HasSubstr("session")));
-    EXPECT_THAT(app.TakeWarnings(), Contains(HasSubstr("cannot be saved")));
 }
 
 TEST_F(StartupTest, BeforeTheStartEveryRequestIsRefusedAtOnceAndLeavesNoTrace) {
@@ -110,6 +104,14 @@ TEST_F(StartupTest, EventsAreThrottledAndTheRemoteSwitchSparesOnlyRevenue) {
     EXPECT_EQ(Prefs::GetInt("pref_count_play"), 4);
 }
 
+TEST_F(StartupTest, RemoteValuesAreLoggedAsTheyStand) {
+    WriteRemoteConfig(R"({"testStr": "<color=#FF0000>red"})");
+    testing::internal::CaptureStderr();
+    AnalyticsManager::Init();
+    app.Run(1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(R"("testStr":"<color=#FF0000>red")"));
+}
+
 TEST_F(StartupTest, RemoteValuesReplaceTheDefaultsUnlessTheyCannotBeUsed) {
     struct Case {
         std::string file;
@@ -178,6 +180,124 @@ TEST_F(StartupTest, AJournalKeepsItsNewestRecordsWithinItsLimit) {
     for (int n = 0; n < 8; ++n) journal.Append({{"n", n}});
     EXPECT_THAT(Records("small.jsonl.1"), ElementsAre(R"({"n":3})", R"({"n":4})", R"({"n":5})"));
     EXPECT_THAT(Records("small.jsonl"), ElementsAre(R"({"n":6})", R"({"n":7})"));
+}
+
+TEST_F(StartupTest, AJournalRecordIsOnTheDiskWholeOrNotAtAll) {
+    Journal journal("cut.jsonl");
+    const std::filesystem::path path = app.dataFolder.path / "cut.jsonl";
+    journal.Append({{"n", 0}});
+    {
+        // Room for a part of the next line alone.
+        const support::FullDisk full(std::filesystem::file_size(path) + 10);
+        EXPECT_FALSE(journal.Append({{"n", 1}}));
+    }
+    std::ofstream(path, std::ios::app) << R"({"n":2,"ti)";  // what a process killed in a write leaves
+    EXPECT_TRUE(journal.Append({{"n", 3}}));
+    EXPECT_THAT(Records("cut.jsonl"), ElementsAre(R"({"n":0})", R"({"n":3})"));
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("cannot be written")));
+}
+
+/// The kinds of the attribution records.
+std::vector<std::string> Kinds(const std::vector<std::string>& records) {
+    std::vector<std::string> kinds;
+    for (const std::string& record : records) kinds.push_back(nlohmann::json::parse(record).value("kind", ""));
+    return kinds;
+}
+
+void StartAttribution() {
+    AttributionService::Current().Start("app", AttributionService::Environment::Production,
+                                        AttributionService::LogLevel::Suppress);
+}
+
+TEST_F(StartupTest, EveryInstallIsRecordedOnceAndEveryLaterStartAsASession) {
+    const std::filesystem::path blocker = app.dataFolder.path / "attribution-id.tmp";
+    struct Case {
+        const char* situation;
+        std::function<void()> firstStart;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {
+        {"none", StartAttribution, {"install", "session", "session"}},
+        {"the id cannot be kept",
+         [&] {
+             std::filesystem::create_directories(blocker);
+             StartAttribution();
+             AttributionService::Current().TrackEvent({.token = "meanwhile"});
+             std::filesystem::remove(blocker);
+         },
+         {"install", "session", "session"}},
+        {"no room for the install",
+         [] {
+             const support::FullDisk full(50);
+             StartAttribution();
+         },
+         {"install", "session"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        app.Quit();
+        std::filesystem::remove_all(app.dataFolder.path);
+        app.Restart();
+        c.firstStart();
+        for (int later = 0; later < 2; ++later) {
+            app.Restart();
+            StartAttribution();
+        }
+        EXPECT_EQ(Kinds(Records(AttributionService::kFileName)), c.kinds);
+        app.TakeWarnings();
+    }
+}
+
+/// Starts the attribution service once for each byte that comes from `orders`, on a disk with room for a part of a line
+/// alone where the byte is 1, and answers on `reports` after each start.
+[[noreturn]] void StartOnOrder(support::TestApp& app, int orders, int reports) {
+    for (char full = 0; read(orders, &full, 1) == 1;) {
+        app.Restart();
+        std::error_code absent;
+        const uintmax_t size = std::filesystem::file_size(app.dataFolder.path / AttributionService::kFileName, absent);
+        std::optional<support::FullDisk> disk;
+        if (full != 0) disk.emplace(absent ? 0 : size + 40);
+        StartAttribution();
+        AttributionService::Current().TrackAdRevenue({.source = "s", .revenue = {0.5, "USD"}});
+        AnalyticsService::Current().LogEvent("played");
+        disk.reset();
+        if (write(reports, &full, 1) != 1) break;
+    }
+    _exit(0);
+}
+
+TEST_F(StartupTest, KillsAndFullDisksLeaveWholeLinesAndOneInstall) {
+    for (int round = 0; round < 30; ++round) {
+        app.Quit();
+        int orders[2];
+        int reports[2];
+        ASSERT_EQ(pipe(orders), 0);
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) StartOnOrder(app, orders[0], reports[1]);
+        // Two whole starts, and a third that is killed somewhere on its way.
+        for (int start = 0; start < 3; ++start) {
+            const char full = (round + start) % 2;
+            ASSERT_EQ(write(orders[1], &full, 1), 1);
+            char report = 0;
+            if (start < 2) {
+                EXPECT_EQ(read(reports[0], &report, 1), 1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 23));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (const int end : {orders[0], orders[1], reports[0], reports[1]}) close(end);
+    }
+    app.Restart();
+    for (const char* journal : {AttributionService::kFileName, AnalyticsService::kFileName}) {
+        EXPECT_NO_THROW(Records(journal)) << journal;
+    }
+    const std::vector<std::string> kinds = Kinds(Records(AttributionService::kFileName));
+    EXPECT_EQ(std::ranges::count(kinds, "install"), 1);
+    EXPECT_EQ(kinds.front(), "install");
+    EXPECT_GE(std::ranges::count(kinds, "session"), 29) << "each round's start on a free disk, at least";
 }
 
 }  // namespace

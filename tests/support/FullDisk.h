@@ -6,13 +6,14 @@
 
 namespace support {
 
-/// While it lasts, no file of this process can grow, as on a full disk: writes that would need more room fail, and
-/// room that a file holds already can still be written over.
+/// While it lasts, no file of this process can grow beyond `largestFile` bytes, as on a full disk: writes that would
+/// need more room fail, or are cut short where there is room for a part, and room that a file holds already can still
+/// be written over.
 class FullDisk {
 public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t largestFile = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{0, _before.rlim_max};
+        const rlimit full{largestFile, _before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() {

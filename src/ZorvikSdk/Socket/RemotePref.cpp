@@ -17,10 +17,14 @@ RemotePref Load() {
     try {
         return RecordJson::Read<RemotePref>(ForeignJson::Parse(*text), "the record");
     } catch (const ForeignJson::Error& error) {
-        const std::filesystem::path aside = FilePath() += ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(FilePath(), aside, ignored);
-        Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(), aside.string());
+        try {
+            const std::filesystem::path aside = Files::SetAside(FilePath());
+            Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(),
+                         Log::Quote(aside.string()));
+        } catch (const std::filesystem::filesystem_error& failure) {
+            Log::Warning("{} cannot be read ({}) nor set aside: {}", RemotePref::kFileName, error.what(),
+                         Log::Quote(failure.what()));
+        }
         return {};
     }
 }

@@ -35,22 +35,37 @@ void AddDetails(Json& record, const std::optional<AttributionService::Revenue>& 
 void AttributionService::Start(std::string_view appToken, Environment environment, LogLevel logLevel) {
     _started = true;
     _logLevel = logLevel;
-    const bool firstStart = StoredId().empty();
-    Record({{"kind", firstStart ? "install" : "session"},
-            {"appToken", appToken},
-            {"environment", environment == Environment::Production ? "production" : "sandbox"}});
-    if (!firstStart) return;
-    _unsavedId = fmt::format("{:016x}{:016x}", Random::SecureSeed(), Random::SecureSeed());
-    SaveId();
+    const bool installed = !StoredId().empty();
+    if (!installed) _unsavedId = fmt::format("{:016x}{:016x}", Random::SecureSeed(), Random::SecureSeed());
+    // Without an id, the install as the newest record means that an earlier start recorded it and was stopped before
+    // it could keep its id.
+    const nlohmann::json newest = installed ? nullptr : _journal.Newest();
+    const bool recorded = installed || (newest.is_object() && newest.contains("kind") && newest["kind"] == "install");
+    (recorded ? _session : _install) =
+        Json{{"kind", recorded ? "session" : "install"},
+             {"appToken", appToken},
+             {"environment", environment == Environment::Production ? "production" : "sandbox"}};
+    Settle();
 }
 
-void AttributionService::SaveId() {
+bool AttributionService::Settle() {
+    // Each is kept until the disk takes it.
+    const auto write = [this](std::optional<Json>& owed) {
+        if (owed && Write(*owed)) owed.reset();
+        return !owed;
+    };
+    return write(_install) && (_unsavedId.empty() || SaveId()) && write(_session);
+}
+
+bool AttributionService::SaveId() {
     try {
         // In one step, so that a write cut short cannot leave an empty file that reads as another first start.
         Files::WriteAtomically(IdFile(), _unsavedId + "\n");
         _unsavedId.clear();
+        return true;
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());
+        return false;
     }
 }
 
@@ -75,10 +90,12 @@ void AttributionService::GetAttributionId(Callback<const std::string&> done) con
 }
 
 void AttributionService::Record(Json record) {
-    if (!_started) return;
-    if (!_unsavedId.empty()) SaveId();
+    if (_started && Settle()) Write(std::move(record));
+}
+
+bool AttributionService::Write(Json record) {
     if (_logLevel == LogLevel::Verbose) Log::Info("Attribution: {}", ForeignJson::Write(record));
-    _journal.Append(std::move(record));
+    return _journal.Append(std::move(record));
 }
 
 }  // namespace engine

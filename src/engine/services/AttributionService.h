@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
 #include "engine/services/Journal.h"
@@ -38,7 +40,8 @@ public:
 
     static AttributionService& Current() { return Global<AttributionService>(); }
 
-    /// Records the install on the first start, and a session on every start.
+    /// Records the install on the first start, and a session on every later one, once each whatever the disk does and
+    /// whenever the process is killed.
     void Start(std::string_view appToken, Environment environment, LogLevel logLevel);
     void TrackEvent(const TrackedEvent& event);
     void TrackAdRevenue(const AdRevenue& adRevenue);
@@ -47,13 +50,21 @@ public:
 
 private:
     void Record(nlohmann::ordered_json record);
-    void SaveId();
+    bool Write(nlohmann::ordered_json record);
+    /// Writes what the start still owes the disk, in order; until that is done, nothing else is recorded.
+    bool Settle();
+    bool SaveId();
 
     Journal _journal{kFileName};
     LogLevel _logLevel = LogLevel::Suppress;
     bool _started = false;
-    /// The install's id while the disk has not taken it: each record tries again.
+    // What the start owes the disk while it cannot take it: each record tries again. On a first start the install
+    // goes before the id, so that a process stopped between the two leaves the install as the newest record, which
+    // tells the next start that it has been recorded.
+    std::optional<nlohmann::ordered_json> _install;
+    /// The install's id.
     std::string _unsavedId;
+    std::optional<nlohmann::ordered_json> _session;
 };
 
 }  // namespace engine

@@ -66,6 +66,19 @@ void WriteAtomically(const fs::path& path, std::string_view content, Readers rea
     FlushFolder(folder);
 }
 
+fs::path SetAside(const fs::path& path, std::initializer_list<std::string_view> companions) {
+    const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
+    int number = 1;
+    while (fs::exists(numbered(number))) ++number;
+    // The companions first, so that the file is never found without them.
+    for (const std::string_view companion : companions) {
+        const std::string name = path.string() + std::string(companion);
+        if (fs::exists(name)) fs::rename(name, numbered(number) + std::string(companion));
+    }
+    fs::rename(path, numbered(number));
+    return numbered(number);
+}
+
 namespace {
 
 struct Warning {
@@ -76,27 +89,34 @@ struct Warning {
 
 void WarnNotSaving(std::string_view reason) {
     if (std::exchange(Global<Warning>().given, true)) return;
-    Log::Warning("Progress cannot be saved in {}: {}", App::Current().dataDir.string(), reason);
+    Log::Warning("Progress cannot be saved in {}: {}", Log::Quote(App::Current().dataDir.string()), Log::Quote(reason));
 }
 
 void NoteSavingAgain() {
     if (!std::exchange(Global<Warning>().given, false)) return;
-    Log::Warning("Progress is saved in {} again", App::Current().dataDir.string());
+    Log::Warning("Progress is saved in {} again", Log::Quote(App::Current().dataDir.string()));
 }
 
 FolderLock::Taken::Taken(const fs::path& folder)
     : std::runtime_error(folder.string() + " is held by another process") {}
 
+FolderLock::Unheld::Unheld(const fs::path& folder, int error)
+    : std::runtime_error(folder.string() + " cannot be held: " + std::generic_category().message(error)) {}
+
 FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    std::error_code made;
+    fs::create_directories(folder, made);
     // A lock on the folder itself, so that there is no file to make, and none to be left behind.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    // A folder that can be neither made nor found holds nothing, and nothing can be written there either.
+    if (_descriptor < 0 && made && (errno == ENOENT || errno == ENOTDIR)) return;
+    if (_descriptor < 0) throw Unheld(folder, errno);
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     close(_descriptor);
     _descriptor = -1;
     if (error == EWOULDBLOCK) throw Taken(folder);
+    throw Unheld(folder, error);
 }
 
 FolderLock::~FolderLock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,11 @@ enum class Readers { Anyone, OwnerOnly };
 /// content or all of the new. Throws `std::system_error` on failure.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Readers readers = Readers::Anyone);
 
+/// Renames a file that cannot be used, and each of its companions (such as "-wal") that exists, to a name that no
+/// earlier casualty has: "<name>.damaged-<n>" and so on. Returns the new name of the file. Throws on failure.
+std::filesystem::path SetAside(const std::filesystem::path& path,
+                               std::initializer_list<std::string_view> companions = {});
+
 /// Warns that progress cannot be kept, once however many stores find that out, until `NoteSavingAgain`.
 void WarnNotSaving(std::string_view reason);
 /// After a warning that progress cannot be kept, says that it is kept again.
@@ -29,9 +35,14 @@ public:
     struct Taken : std::runtime_error {
         explicit Taken(const std::filesystem::path& folder);
     };
+    /// The folder cannot be held, so that this process cannot know that it would be alone there.
+    struct Unheld : std::runtime_error {
+        Unheld(const std::filesystem::path& folder, int error);
+    };
 
-    /// Makes the folder if need be. Throws `Taken` when it is held already. A folder that can be neither made nor
-    /// opened is not held, since nothing can be written there either.
+    /// Makes the folder if need be. Throws `Taken` when it is held already, and `Unheld` when it is there but cannot be
+    /// opened or locked. A folder that can be neither made nor found is not held, since nothing can be written there
+    /// either.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept;

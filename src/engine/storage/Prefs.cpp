@@ -14,20 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Renames a database and its log to a name that no earlier casualty has, and returns that name.
-fs::path SetAside(const fs::path& path) {
-    const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
-    int number = 1;
-    while (fs::exists(numbered(number))) ++number;
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, numbered(number) + suffix);
-    }
-    return numbered(number);
-}
-
 /// Values live in memory and go to the database as soon as it can take them. A change that it cannot take stays
-/// pending and goes with the next write, pause, scene change or quit; a database that cannot be opened for writing is
-/// still read, and opening it is tried again at the next pause, scene change or quit.
+/// pending and goes with the next write, pause, scene change or quit; a database that cannot be opened for writing, or
+/// opens for reading alone, is still read, and opening it is tried again at the next pause, scene change or quit.
 class Store final : public Object {
 public:
     Store() : _path(App::Current().dataDir / "prefs.db") {
@@ -67,7 +56,7 @@ public:
         try {
             _database->Flush();
         } catch (const PrefsDatabase::Error& error) {
-            Failed(error.what());
+            Refused(error);
         }
     }
 
@@ -77,6 +66,12 @@ private:
     void Failed(std::string_view reason) {
         _failing = true;
         Files::WarnNotSaving(reason);
+    }
+
+    /// A connection that can only read is let go, so that the next chance opens the database again.
+    void Refused(const PrefsDatabase::Error& error) {
+        if (error.isReadOnly) _database.reset();
+        Failed(error.what());
     }
 
     /// Opens the database again when need be, then writes what is pending.
@@ -93,7 +88,7 @@ private:
             _clearPending = false;
             if (std::exchange(_failing, false)) Files::NoteSavingAgain();
         } catch (const PrefsDatabase::Error& error) {
-            Failed(error.what());
+            Refused(error);
         }
     }
 
@@ -120,8 +115,9 @@ private:
             return {_path, PrefsDatabase::Access::Write};
         } catch (const PrefsDatabase::Error& error) {
             if (!error.isDamage) throw;
-            const fs::path aside = SetAside(_path);
-            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
+            const fs::path aside = Files::SetAside(_path, {"-wal", "-journal", "-shm"});
+            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(),
+                         Log::Quote(aside.string()));
             return {_path, PrefsDatabase::Access::Write};
         }
     }

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -11,11 +13,31 @@ namespace {
 /// How long to wait for another copy of the game to finish a write.
 constexpr int kBusyMilliseconds = 250;
 
+/// The game's one table, as SQLite keeps its definition. It is the only form that the game has ever made.
+constexpr const char* kTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 void Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // The game never leaves a journal, since its store keeps a log instead.
+    if (result == SQLITE_READONLY_ROLLBACK)
+        throw PrefsDatabase::Error("another program left a change in it unfinished", true);
+    const int primary = result & 0xff;
     // The statements here are fixed, so a plain error means that the table is not ours.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PrefsDatabase::Error(sqlite3_errstr(result), damaged);
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+    throw PrefsDatabase::Error(sqlite3_errstr(result), damaged, primary == SQLITE_READONLY);
+}
+
+/// A run that could only read the store leaves its log and the log's index as unwritable as the store was, for SQLite
+/// makes them with the store's permissions. Once the store can be written again, so can they.
+void MendCompanions(const std::filesystem::path& path) {
+    struct stat store {};
+    if (stat(path.c_str(), &store) != 0 || access(path.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path.string() + suffix;
+        if (access(companion.c_str(), F_OK) == 0 && access(companion.c_str(), W_OK) != 0) {
+            chmod(companion.c_str(), store.st_mode & 07777);
+        }
+    }
 }
 
 class Statement {
@@ -72,46 +94,60 @@ std::string UriOf(const std::filesystem::path& path) {
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access) : _connection(nullptr, sqlite3_close) {
-    if (access == Access::Write) {
-        Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID"}) {
-            Statement(*_connection, sql).Step();
-        }
-        _hasTable = true;
-        return;
+    if (access == Access::Write) MendCompanions(path);
+    // Even for writing, a file is judged as it stands: a connection that may write would first merge a log, or roll
+    // back a journal, that another program has left.
+    if (std::error_code absent; std::filesystem::exists(path, absent)) OpenUnchanged(path, access);
+    if (access == Access::Read) return;
+    Connect(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a file that cannot be written for reading alone, without a word.
+    if (sqlite3_db_readonly(_connection.get(), "main") != 0) Check(SQLITE_READONLY);
+    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        Statement(*_connection, sql).Step();
     }
-    try {
-        Open(path.string(), SQLITE_OPEN_READONLY);
-    } catch (const Error& error) {
-        // Where not even the shared-memory file can be made, the main file alone is read.
-        if (error.isDamage) throw;
-        Open(UriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    }
+    if (!_hasTable) Statement(*_connection, kTable).Step();
+    _hasTable = true;
 }
 
-void PrefsDatabase::Open(const std::string& name, int flags) {
+void PrefsDatabase::OpenUnchanged(const std::filesystem::path& path, Access access) {
+    const auto exists = [&](const char* suffix) {
+        std::error_code absent;
+        return std::filesystem::exists(path.string() + suffix, absent);
+    };
+    // Without a log or a journal beside it, the file alone is the whole store, and nothing else need be opened.
+    if (exists("-wal") || exists("-journal")) {
+        try {
+            Connect(path.string(), SQLITE_OPEN_READONLY);
+            return Judge();
+        } catch (const Error& error) {
+            // Where not even the shared-memory file can be made, the main file alone is read.
+            if (error.isDamage || access == Access::Write) throw;
+        }
+    }
+    Connect(UriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    Judge();
+}
+
+void PrefsDatabase::Connect(const std::string& name, int flags) {
+    _connection.reset();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     _connection.reset(opened);
     Check(result);
+    sqlite3_extended_result_codes(opened, 1);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+}
 
+void PrefsDatabase::Judge() {
     Statement check(*_connection, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
     // Nothing but the game's one table, or nothing at all.
     std::vector<std::string> objects;
-    for (Statement rows(*_connection, "SELECT type || ' ' || name FROM sqlite_master"); rows.Step();) {
-        objects.push_back(rows.Text(0));
-    }
-    std::vector<std::string> columns;
-    for (Statement rows(*_connection, "SELECT name FROM pragma_table_info('prefs')"); rows.Step();) {
-        columns.push_back(rows.Text(0));
-    }
+    for (Statement rows(*_connection, "SELECT sql FROM sqlite_master"); rows.Step();) objects.push_back(rows.Text(0));
     _hasTable = !objects.empty();
-    const bool ours =
-        objects == std::vector<std::string>{"table prefs"} && columns == std::vector<std::string>{"key", "value"};
-    if (_hasTable && !ours) throw Error("it holds something other than the game's preferences", true);
+    if (_hasTable && objects != std::vector<std::string>{kTable}) {
+        throw Error("it holds something other than the game's preferences", true);
+    }
 }
 
 Prefs::Values PrefsDatabase::ReadAll() {

@@ -16,9 +16,12 @@ namespace engine {
 class PrefsDatabase {
 public:
     struct Error : std::runtime_error {
-        Error(const char* message, bool damaged) : std::runtime_error(message), isDamage(damaged) {}
+        Error(const char* message, bool damaged, bool readOnly = false)
+            : std::runtime_error(message), isDamage(damaged), isReadOnly(readOnly) {}
         /// The content is at fault, rather than the disk, the permissions or another process.
         bool isDamage;
+        /// The connection cannot write, whatever room the disk has: one opened later may.
+        bool isReadOnly;
     };
 
     enum class Access {
@@ -26,8 +29,9 @@ public:
         Read    ///< changes nothing, even where the disk cannot be written at all
     };
 
-    /// Checks the file before anything is written to it: a damaged one, or one that holds anything but the game's
-    /// table, is left as it is and throws an `Error` that is damage.
+    /// Judges the file before anything is written to it, without changing a byte of it or of its log or journal: a
+    /// damaged one, or one that holds anything but the game's table as the game makes it, is left as it is and throws
+    /// an `Error` that is damage. A file that can only be read throws too, for writing.
     PrefsDatabase(const std::filesystem::path& path, Access access);
 
     Prefs::Values ReadAll();
@@ -38,7 +42,10 @@ public:
     void Flush();
 
 private:
-    void Open(const std::string& name, int flags);
+    void Connect(const std::string& name, int flags);
+    /// Opens the file to be read only, as it stands, and judges it.
+    void OpenUnchanged(const std::filesystem::path& path, Access access);
+    void Judge();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     bool _hasTable = false;

@@ -1,0 +1,40 @@
+#include "support/Unprivileged.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+void AsUnprivileged(const std::function<void()>& body) {
+    constexpr uid_t kNobody = 65534;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            std::fprintf(stderr, "cannot become the user nobody: %s\n", std::strerror(errno));
+            _exit(2);
+        }
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "threw " << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged child failed";
+}
+
+}  // namespace support
