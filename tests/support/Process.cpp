@@ -20,6 +20,9 @@ Process::Process(std::vector<std::string> command) {
     if (pipe2(ends, O_CLOEXEC) != 0 || (_pid = fork()) < 0) throw std::runtime_error("cannot start " + command[0]);
     if (_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // A group of its own, whose parent is the test: a stopped program is then never sent the hangup that the
+        // kernel gives a stopped group when whatever ran the tests leaves it orphaned.
+        setpgid(0, 0);
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         execvp(arguments[0], arguments.data());
