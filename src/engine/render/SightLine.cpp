@@ -49,7 +49,7 @@ std::optional<float> Entry(Vec3 from, Vec3 along, const Bounds& box) {
 constexpr float kSmallest = 0.4f;
 
 bool IsSolidLooking(const MeshRenderer& part, LayerMask layers) {
-    return part.mesh && part.opacity >= 1 && layers.Has(part.object.layer) && part.HasSolidShape() &&
+    return part.mesh && part.Opacity() > 0 && layers.Has(part.object.layer) && part.HasSolidShape() &&
            Length(part.mesh->LocalBounds().Size()) >= kSmallest;
 }
 
@@ -79,7 +79,7 @@ SightLines::SightLines(const Bounds& region, LayerMask layers) : _layers(layers)
 std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     std::optional<SurfaceHit> first;
     for (const auto& [part, box] : _candidates) {
-        // What was faded since is seen through.
+        // What has stopped being drawn since is seen through.
         if (!IsSolidLooking(*part, _layers)) continue;
         const std::optional<float> entry = Entry(from, to - from, box);
         if (!entry || (first && *entry >= first->along)) continue;

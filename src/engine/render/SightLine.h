@@ -15,7 +15,8 @@ struct SurfaceHit {
 };
 
 /// The first opaque surface drawn on the way from `from` to `to`, from either side, by a still or moving mesh on one
-/// of `layers`. Jointed models, small things and whatever is faded are seen through.
+/// of `layers`, faded or not. Jointed models, small things, see-through materials and whatever is not drawn at all
+/// are seen through.
 std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers);
 
 /// The meshes that lines within one region may meet, gathered once for many lines. It holds them only for the work at

@@ -66,7 +66,7 @@ TEST(SightLine, FindsTheNearestTriangleAmongManyAndLooksThroughTheGaps) {
     EXPECT_EQ(stopped, 40 * 40 - 1);
 }
 
-TEST(SightLine, ANewShapeIsSeenOnceMarkedAndAFadedOneIsSeenThrough) {
+TEST(SightLine, ANewShapeIsSeenOnceMarkedAndAFadedOneTooButNotOneLeftUndrawn) {
     TestApp game;
     const std::shared_ptr<Mesh> floor = Floor();
     MeshRenderer& part = SceneObject::Create("floor").Add<MeshRenderer>(floor);
@@ -77,10 +77,14 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAndAFadedOneIsSeenThrough) {
     floor->MarkChanged();
     EXPECT_NEAR(FirstSurface({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}, LayerMask::All())->along, 0.5f, 1e-5f);
 
-    // Lines gathered before the fade see it as it is when they are drawn.
+    // Faded, it is still drawn. Lines gathered before it stopped being drawn see it as it is when they are drawn.
     const SightLines lines(Bounds{kZero, Vec3(30)}, LayerMask::All());
     part.opacity = 0.5f;
+    EXPECT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    part.Fade(&lines, 0);
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    part.Fade(&lines, 1);
+    EXPECT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
 }
 
 }  // namespace
