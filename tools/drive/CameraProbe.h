@@ -6,8 +6,8 @@
 namespace drive {
 
 /// Looks through the camera once a frame, as a player would, for what should never be seen: the near plane cutting
-/// into something for two frames running, the player's own body filling the picture, or the camera stuck behind the
-/// scenery, out of sight of what it follows, for longer than something swinging past takes.
+/// into something drawn, faded or not, for two frames running; the player's own body, faded or not, or anything else
+/// faded filling much of the picture; or the scenery hiding the player for longer than something swinging past takes.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
@@ -16,6 +16,7 @@ public:
 private:
     std::optional<double> _hiddenSince;
     bool _cutBefore = false;
+    bool _filledBefore = false;
 };
 
 }  // namespace drive

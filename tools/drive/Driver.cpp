@@ -48,7 +48,9 @@ Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSetting
 Driver::~Driver() = default;
 
 void Driver::Quit() {
+    EndCameraFault();
     _app.reset();
+    _probedScene.reset();
     _hands = {};
     _usher = {};
     _stick = {};
@@ -65,6 +67,12 @@ void Driver::Restart() {
 }
 
 void Driver::Frame() {
+    Step();
+    ProbeCamera();
+    if (afterFrame) afterFrame();
+}
+
+void Driver::Step() {
     if (_stick != Vec2()) _hands.Stick(_stick);
     clock.Advance(1.0 / settings.fps);
     _app->Frame();
@@ -133,32 +141,48 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     const double start = Time::RealNow();
     PlayResult result;
     const size_t faultsBefore = _cameraFaults.size();
-    _cameraProbe = {};
+    _playing = true;
+    const std::unique_ptr<bool, void (*)(bool*)> played(&_playing, [](bool* playing) { *playing = false; });
     for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
         _usher.Attend(_hands) ? pilot->Interrupt() : pilot->Steer();
         frame();
         if (Scenes::Active().name != scene) throw DriveError("the autopilot has left " + scene);
-        ProbeCamera();
         const bool alive = ObservePlayer().value_or(PlayerObservation{}).alive;
         if (std::exchange(wasAlive, alive) && !alive) ++result.deaths;
         result.seconds = Time::RealNow() - start;
         result.finished = pilot->Finished();
     }
-    if (_faultyFrames > 0) _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
     result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
 }
 
 void Driver::ProbeCamera() {
+    const std::string& scene = Scenes::Active().name;
+    if (scene != _probedScene) {
+        EndCameraFault();
+        _probedScene = scene;
+        _cameraProbe = {};
+        _faultsBeforeScene = _cameraFaults.size();
+    }
     const std::optional<std::string> fault = _cameraProbe.Look();
     if (fault && _faultyFrames++ == 0) {
-        _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", Scenes::Active().name, Time::RealNow(), *fault));
+        if (_playing) _faultsInPlay.push_back(_cameraFaults.size());
+        _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
     }
-    if (!fault && _faultyFrames > 0) {
-        _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
-        Log::Warning("camera: {}", _cameraFaults.back());
-    }
+    if (!fault) EndCameraFault();
+}
+
+std::vector<std::string> Driver::CameraFaultsInPlay() const {
+    std::vector<std::string> faults;
+    for (const size_t index : _faultsInPlay) faults.push_back(_cameraFaults[index]);
+    return faults;
+}
+
+void Driver::EndCameraFault() {
+    if (_faultyFrames == 0) return;
+    _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
+    Log::Warning("camera: {}", _cameraFaults.back());
 }
 
 Renderer& Driver::Display() {
@@ -187,11 +211,13 @@ BenchResult Driver::Bench(double seconds) {
     std::vector<double> simulated, whole;
     std::vector<int> drawCalls, triangles;
     const auto measure = [&] {
+        // The probe is the driver's, not the game's, and is left out.
         const Stopwatch watch;
-        Frame();
+        Step();
         simulated.push_back(watch.Milliseconds());
         Draw();
         whole.push_back(watch.Milliseconds());
+        ProbeCamera();
         drawCalls.push_back(Display().Stats().drawCalls);
         triangles.push_back(Display().Stats().triangles);
     };
@@ -237,7 +263,8 @@ std::string Driver::State() const {
                         {"buttons", buttons},
                         {"labels", ui::VisibleTexts()},
                         {"prefs", prefs},
-                        {"errors", Errors().size()}};
+                        {"errors", Errors().size()},
+                        {"camera_faults", _cameraFaults.size() - _faultsBeforeScene}};
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -65,6 +65,7 @@ public:
     void Restart();
     void Quit();
 
+    /// Steps the game by one frame, and looks through its camera.
     void Frame();
     /// Lets real time pass.
     void Wait(double seconds);
@@ -99,11 +100,15 @@ public:
     [[nodiscard]] std::string State() const;
 
     [[nodiscard]] std::vector<std::string> Errors() const { return log.Lines(Log::Level::Error); }
-    /// What the camera showed wrong in the frames that the autopilot played, each with the scene and the time, the
-    /// first of a run of frames only.
+    /// What the camera showed wrong in the frames that the driver stepped, each with the scene and the time, the first
+    /// of a run of frames only.
     [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
+    /// Those of them that began while the autopilot played.
+    [[nodiscard]] std::vector<std::string> CameraFaultsInPlay() const;
 
     DriverSettings settings;
+    /// Runs after every frame that the driver steps, once the camera has been looked through: where a test watches.
+    std::function<void()> afterFrame;
     Log::Capture log;
     SimulatedClock clock;
 
@@ -113,7 +118,10 @@ private:
     void StepHomewards();
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
+    void Step();
     void ProbeCamera();
+    /// Closes a run of faulty frames.
+    void EndCameraFault();
 
     TemporaryFolder _ownDataFolder;
     std::optional<Files::FolderLock> _dataFolder;
@@ -127,6 +135,11 @@ private:
     CameraProbe _cameraProbe;
     std::vector<std::string> _cameraFaults;
     int _faultyFrames = 0;
+    /// The scene that the probe looks at, and what it found before that scene opened.
+    std::optional<std::string> _probedScene;
+    size_t _faultsBeforeScene = 0;
+    bool _playing = false;
+    std::vector<size_t> _faultsInPlay;
 };
 
 }  // namespace drive
