@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/Logic/Camera/CameraManager.h"
+#include "drive/CameraProbe.h"
 #include "drive/Observation.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/render/BoundsBuilder.h"
@@ -138,7 +139,7 @@ protected:
         for (const Ref<MeshRenderer>& part : body->GetAllInChildren<MeshRenderer>()) {
             if (part->IsRunning() && part->Opacity() > 0) box.Add(part->WorldBounds());
         }
-        if (const auto bounds = box.Result()) share = camera->ShareOfScreen(*bounds);
+        if (const auto bounds = box.Result()) share = drive::ShareCovered(*camera, *bounds);
         if (share <= _worst) return;
         _worst = share;
         _worstAt = _doing;

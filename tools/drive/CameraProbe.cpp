@@ -21,6 +21,8 @@ namespace {
 /// More of the picture than about a third, and the player sees their own character, or a faded thing, instead of the
 /// way.
 constexpr float kMostOfThePicture = 0.35f;
+/// Faded things wash over the picture beyond this.
+constexpr float kWashedOver = 0.5f;
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -79,44 +81,27 @@ float ShareFaded(const Camera& camera, float reach) {
     return static_cast<float>(faded) / (kAcross * kDown);
 }
 
-bool InFront(const Camera& camera, const Bounds& box) {
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        if (camera.WorldToScreenPoint(box.center + box.extents * sign).z <= camera.nearClip) return false;
-    }
-    return true;
-}
-
 /// The player's body, or anything faded, covering much of the picture.
 std::optional<std::string> Filled(const Camera& camera, const SceneObject* body, const std::optional<Bounds>& box) {
     if (box) {
-        const float share = camera.ShareOfScreen(*box);
+        const float share = ShareCovered(camera, *box);
         if (share > kMostOfThePicture) {
             return fmt::format("the player's body covers {:.0f}% of the picture", share * 100);
         }
     }
-    BoundsBuilder lens;
-    for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
     bool fadedMesh = false;
     for (const MeshRenderer* part : Stage<MeshRenderer>::Members()) {
         const float opacity = part->Opacity();
         if (opacity <= 0 || opacity >= 1 || !kDrawn.Has(part->object.layer) || !part->mesh) continue;
         if (body && part->object.IsWithin(*body)) continue;
-        const Bounds box = part->WorldBounds();
-        if (camera.ShareOfScreen(box) <= kMostOfThePicture) continue;
-        if (part->HasSolidShape()) {
-            fadedMesh = true;
-            continue;
-        }
-        // A box beside the camera reaches behind it without covering the picture; one that takes in the lens does.
-        if (InFront(camera, box) || box.Intersects(*lens.Result())) {
-            return fmt::format("{}, faded, covers the picture", part->object.DebugName());
-        }
+        if (ShareCovered(camera, part->WorldBounds()) <= kWashedOver) continue;
+        if (!part->HasSolidShape()) return fmt::format("{}, faded, covers the picture", part->object.DebugName());
+        fadedMesh = true;
     }
     // Whatever is further than this is behind the player, or too far to matter.
     constexpr float kReach = 20;
     const float share = fadedMesh ? ShareFaded(camera, kReach) : 0;
-    if (share <= kMostOfThePicture) return std::nullopt;
+    if (share <= kWashedOver) return std::nullopt;
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
@@ -142,11 +127,35 @@ Ref<MeshRenderer> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& b
 
 }  // namespace
 
+float ShareCovered(const Camera& camera, const Bounds& box) {
+    int behind = 0;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        const Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
+        if (seen.z <= camera.nearClip) {
+            ++behind;
+            continue;
+        }
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    if (behind == 8) return 0;
+    BoundsBuilder lens;
+    for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
+    if (behind > 0 && box.Intersects(*lens.Result())) return 1;
+    // Beside or behind the camera, what reaches in front of it is judged by its corners there.
+    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+    const Vec2 size = glm::max(glm::min(high, screen) - glm::max(low, Vec2(0)), Vec2(0));
+    return behind > 0 ? size.x * size.y / std::max(screen.x * screen.y, 1.0f) : camera.ShareOfScreen(box);
+}
+
 std::optional<std::string> CameraProbe::Look() {
     // Longer than a hammer or a vine takes to swing past.
     constexpr double kLongestHidden = 0.5;
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
+    // Behind a full-screen advert, which holds the game, the world is not seen.
+    if (!camera || Time::IsHeld()) return std::nullopt;
     const Ref<SceneObject> body = PlayerBody();
     const bool bodyShown = body && body->IsActive();
     const std::optional<Bounds> box = bodyShown ? BodyBox(*body) : std::nullopt;

@@ -3,7 +3,16 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Camera;
+struct Bounds;
+}  // namespace engine
+
 namespace drive {
+
+/// How much of the picture the box covers, from 0 to 1: all of it when it takes in the near plane, none when it is all
+/// behind the camera, and what its corners in front cover when it reaches beside or behind it.
+float ShareCovered(const engine::Camera& camera, const engine::Bounds& box);
 
 /// Looks through the camera once a frame, as a player would, for what should never be seen: the near plane cutting
 /// into something drawn, faded or not, for two frames running; the player's own body, faded or not, or anything else

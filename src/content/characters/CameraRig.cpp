@@ -28,7 +28,7 @@ public:
 private:
     // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
     // second.
-    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f;
+    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f, kWashedOver = 0.5f;
     /// The least that the rig keeps between the camera and what it follows.
     static constexpr float kClosest = 2;
     /// Whatever is drawn. Bodies are jointed, which sight lines look past.
@@ -68,38 +68,44 @@ private:
             }
         }
         // Nearer than this, the body's box would fill about a third of the picture.
-        constexpr float kBoxesAway = 1.5f;
+        constexpr float kBoxesAway = 2;
         if (box) _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
-        Fade(*_body, Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
+        // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
+        // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the
+        // picture.
+        BoundsBuilder lens;
+        for (const Vec3 corner : _manager->_camera->NearCorners()) lens.Add(corner);
+        const bool inside = box && (box->Intersects(*lens.Result()) || share > kWashedOver);
+        Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
     }
 
     void ClearTheNearPlane() {
-        // Metres beyond the eye in which something faded would wash over much of the picture too.
-        constexpr float kWashDepth = 1.5f;
-        constexpr int kMostAtOnce = 6;
+        // Metres beyond the lens in which something faded would wash over much of the picture too, and the sight
+        // lines across the picture that look for it.
+        constexpr float kWashDepth = 3;
+        constexpr int kAcross = 5, kDown = 3, kMostAtOnce = 6;
         const Camera& camera = *_manager->_camera;
-        const Vec3 eye = camera.transform.Position();
         const std::array<Vec3, 4> corners = camera.NearCorners();
-        std::array<Vec3, 8> points{};
-        for (size_t i = 0; i < corners.size(); ++i) {
-            points[i] = corners[i];
-            points[i + 4] = eye + (corners[i] - eye) * (kWashDepth / camera.nearClip);
+        std::vector<std::pair<Vec3, Vec3>> lines;
+        for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+        const size_t roundTheLens = lines.size();
+        const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+        std::vector<Vec3> reached(corners.begin(), corners.end());
+        for (int x = 0; x < kAcross; ++x) {
+            for (int y = 0; y < kDown; ++y) {
+                const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
+                lines.emplace_back(ray.origin, ray.origin + ray.direction * kWashDepth);
+                reached.push_back(lines.back().second);
+            }
         }
-        const SightLines sight(points, kDrawn);
-        // Round the near plane, anything; back from it and round the far end of the depth, what is faded.
-        struct Line {
-            size_t from, to;
-            bool fadedOnly;
-        };
-        const Line lines[] = {{0, 1, false}, {1, 2, false}, {2, 3, false}, {3, 0, false}, {0, 4, true},
-                              {1, 5, true},  {2, 6, true},  {3, 7, true},  {4, 5, true},  {5, 6, true},
-                              {6, 7, true},  {7, 4, true},  {4, 6, true},  {5, 7, true}};
-        for (size_t i = 0; i < std::size(lines) && _undrawn.size() < kMostAtOnce;) {
-            const auto hit = sight.First(points[lines[i].from], points[lines[i].to]);
+        const SightLines sight(reached, kDrawn);
+        // Round the lens, anything; on into the picture, what is faded.
+        for (size_t i = 0; i < lines.size() && _undrawn.size() < kMostAtOnce;) {
+            const auto hit = sight.First(lines[i].first, lines[i].second);
             // The merged scenery is left to the rig, which keeps the camera out of it.
             if (!hit || hit->renderer->object.Get<MergedChunk>() ||
-                (lines[i].fadedOnly && hit->renderer->Opacity() >= 1)) {
+                (i >= roundTheLens && hit->renderer->Opacity() >= 1)) {
                 ++i;
                 continue;
             }
