@@ -141,8 +141,6 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     const double start = Time::RealNow();
     PlayResult result;
     const size_t faultsBefore = _cameraFaults.size();
-    _playing = true;
-    const std::unique_ptr<bool, void (*)(bool*)> played(&_playing, [](bool* playing) { *playing = false; });
     for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
         _usher.Attend(_hands) ? pilot->Interrupt() : pilot->Steer();
         frame();
@@ -167,16 +165,9 @@ void Driver::ProbeCamera() {
     }
     const std::optional<std::string> fault = _cameraProbe.Look();
     if (fault && _faultyFrames++ == 0) {
-        if (_playing) _faultsInPlay.push_back(_cameraFaults.size());
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
     }
     if (!fault) EndCameraFault();
-}
-
-std::vector<std::string> Driver::CameraFaultsInPlay() const {
-    std::vector<std::string> faults;
-    for (const size_t index : _faultsInPlay) faults.push_back(_cameraFaults[index]);
-    return faults;
 }
 
 void Driver::EndCameraFault() {

@@ -103,8 +103,6 @@ public:
     /// What the camera showed wrong in the frames that the driver stepped, each with the scene and the time, the first
     /// of a run of frames only.
     [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
-    /// Those of them that began while the autopilot played.
-    [[nodiscard]] std::vector<std::string> CameraFaultsInPlay() const;
 
     DriverSettings settings;
     /// Runs after every frame that the driver steps, once the camera has been looked through: where a test watches.
@@ -138,8 +136,6 @@ private:
     /// The scene that the probe looks at, and what it found before that scene opened.
     std::optional<std::string> _probedScene;
     size_t _faultsBeforeScene = 0;
-    bool _playing = false;
-    std::vector<size_t> _faultsInPlay;
 };
 
 }  // namespace drive

@@ -23,7 +23,7 @@ constexpr float kTouchBoost = 2;
 /// compose with everyone else's.
 class ClearView final : public Component {
 public:
-    explicit ClearView(Game::CameraManager& manager) : _manager(manager) {}
+    ClearView(Game::CameraManager& manager, Boom boom) : _manager(manager), _boom(boom) {}
 
 private:
     // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
@@ -69,7 +69,9 @@ private:
         }
         // Nearer than this, the body's box would fill about a third of the picture.
         constexpr float kBoxesAway = 2;
-        if (box) _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        if (box && _boom == Boom::Keeps) {
+            _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        }
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
         // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
         // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the
@@ -144,13 +146,14 @@ private:
     }
 
     Ref<Game::CameraManager> _manager;
+    Boom _boom;
     Ref<SceneObject> _body;
     std::vector<Ref<MeshRenderer>> _undrawn;
 };
 
 }  // namespace
 
-Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target) {
+Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target, Boom boom) {
     SceneObject& root = parent.AddChild("CameraRig");
     SceneObject& eye = root.AddChild("Camera");
     eye.Add<AudioListener>();
@@ -180,7 +183,7 @@ Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target) {
     manager.cameraTutorial->_camera = manager._camera;
     manager.cameraTutorial->_freeLook = rig;
     // After the rig, so that it sees where the camera is put.
-    root.Add<ClearView>(manager);
+    root.Add<ClearView>(manager, boom);
     return manager;
 }
 
