@@ -1,6 +1,7 @@
 // The whole game at 1280x720, as the autopilot plays it: `fablerun-bench --benchmark_filter=Mode`.
 // A row's time is its median frame, simulated and drawn to the last pixel. The rows that end in `window` show every
-// frame in a real window, as a player sees it, and need a display.
+// frame in a real window, as a player sees it, and need a display. The shares are of that median frame: the
+// simulation's, the camera rig's within it, and the driver's look through the camera, which comes on top.
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,13 @@ void Place(benchmark::State& state, const std::string& scene, double share, bool
     for ([[maybe_unused]] const auto iteration : state) {
         const drive::BenchResult result = game.Bench(kMeasuredSeconds);
         state.SetIterationTime(result.frameMs / 1000);
+        const auto share = [&](double ms) { return result.frameMs > 0 ? ms / result.frameMs : 0; };
         state.counters.insert({{"sim_ms", result.simMs},
+                               {"sim_share", share(result.simMs)},
+                               {"rig_ms", result.rigMs},
+                               {"rig_share", share(result.rigMs)},
+                               {"probe_ms", result.probeMs},
+                               {"probe_share", share(result.probeMs)},
                                {"p99_ms", result.frameP99Ms},
                                {"worst_ms", result.frameWorstMs},
                                {"triangles", result.triangles},

@@ -35,6 +35,12 @@ T Percentile(std::vector<T> samples, double share) {
     return *nth;
 }
 
+template <class Done>
+struct AtExit {
+    Done done;
+    ~AtExit() { done(); }
+};
+
 }  // namespace
 
 Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSettings)), _mashRandom(settings.seed) {
@@ -163,7 +169,9 @@ void Driver::ProbeCamera() {
         _cameraProbe = {};
         _faultsBeforeScene = _cameraFaults.size();
     }
+    const Stopwatch watch;
     const std::optional<std::string> fault = _cameraProbe.Look();
+    if (_probeTimes) _probeTimes->push_back(watch.Milliseconds());
     if (fault && _faultyFrames++ == 0) {
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
     }
@@ -199,13 +207,14 @@ BenchResult Driver::Bench(double seconds) {
     Display().WarmUp();
     Draw();
 
-    std::vector<double> simulated, whole;
+    std::vector<double> simulated, whole, rig;
     std::vector<int> drawCalls, triangles;
     const auto measure = [&] {
         // The probe is the driver's, not the game's, and is left out.
         const Stopwatch watch;
         Step();
         simulated.push_back(watch.Milliseconds());
+        rig.push_back(App::Current().SecondsIn(Phase::CameraRig) * 1000);
         Draw();
         whole.push_back(watch.Milliseconds());
         ProbeCamera();
@@ -213,13 +222,22 @@ BenchResult Driver::Bench(double seconds) {
         triangles.push_back(Display().Stats().triangles);
     };
     if (Time::FrameCount() == 0) Frame();
+    std::vector<double> probed;
+    _probeTimes = &probed;
+    const AtExit stopTiming{[this] { _probeTimes = nullptr; }};
     if (MakePilot(_hands)) {
         Play(seconds, {}, measure);
     } else {
         for (long left = std::lround(seconds * settings.fps); left > 0; --left) measure();
     }
-    return {Percentile(simulated, 0.5), Percentile(whole, 0.5),     Percentile(whole, 0.99),
-            Percentile(drawCalls, 0.5), Percentile(triangles, 0.5), Percentile(whole, 1)};
+    return {.simMs = Percentile(simulated, 0.5),
+            .frameMs = Percentile(whole, 0.5),
+            .frameP99Ms = Percentile(whole, 0.99),
+            .drawCalls = Percentile(drawCalls, 0.5),
+            .triangles = Percentile(triangles, 0.5),
+            .frameWorstMs = Percentile(whole, 1),
+            .rigMs = Percentile(rig, 0.5),
+            .probeMs = Percentile(probed, 0.5)};
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

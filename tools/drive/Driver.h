@@ -52,6 +52,10 @@ struct BenchResult {
     int drawCalls = 0;
     int triangles = 0;
     double frameWorstMs = 0;
+    /// Of the simulation, the camera rig's phase: placing the camera and clearing its view.
+    double rigMs = 0;
+    /// The driver's look through the camera after each frame, which is not part of the frame.
+    double probeMs = 0;
 };
 
 /// Runs the game on a simulated clock as fast as it can, drawing only when asked, and plays it through the same
@@ -131,6 +135,8 @@ private:
     Vec2 _stick;
     RandomGenerator _mashRandom;
     CameraProbe _cameraProbe;
+    /// While benching, how long each look through the camera took.
+    std::vector<double>* _probeTimes = nullptr;
     std::vector<std::string> _cameraFaults;
     int _faultyFrames = 0;
     /// The scene that the probe looks at, and what it found before that scene opened.

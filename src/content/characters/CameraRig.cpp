@@ -101,7 +101,7 @@ private:
                 reached.push_back(lines.back().second);
             }
         }
-        const SightLines sight(reached, kDrawn);
+        const SightLines sight(reached, kDrawn, Faded::Stops);
         // Round the lens, anything; on into the picture, what is faded.
         for (size_t i = 0; i < lines.size() && _undrawn.size() < kMostAtOnce;) {
             const auto hit = sight.First(lines[i].first, lines[i].second);

@@ -76,6 +76,7 @@ void App::Frame() {
     Timeline& time = Global<Timeline>();
     const double frameAt = clock.Monotonic();
     time.Advance(frameAt - std::exchange(_lastFrameAt, frameAt));
+    _secondsIn.fill(0);
 
     Scenes::AdvanceLoads();
     Input::BeginFrame();
@@ -96,6 +97,12 @@ void App::Frame() {
     Run(Phase::CameraRig);
     world.CarryOutDestruction();
     Run(Phase::Present);
+}
+
+void App::Run(Phase phase) {
+    const double start = _stopwatch.Monotonic();
+    On(phase).RaiseGuarded();
+    _secondsIn[static_cast<size_t>(phase)] += _stopwatch.Monotonic() - start;
 }
 
 void App::NotifyPause(bool paused) {

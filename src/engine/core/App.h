@@ -55,6 +55,9 @@ public:
     void Frame();
     /// Where a facility subscribes its share of every frame.
     Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }
+    /// The real time, in seconds, that a phase took in the last frame, all its physics steps together: what a
+    /// benchmark reads for a facility's share of the frame. It is never game time.
+    [[nodiscard]] double SecondsIn(Phase phase) const { return _secondsIn[static_cast<size_t>(phase)]; }
 
     /// The platform's notices; each reaches the components and then the matching event.
     void NotifyPause(bool paused);
@@ -76,9 +79,11 @@ public:
 private:
     friend class GlobalStore;
 
-    void Run(Phase phase) { On(phase).RaiseGuarded(); }
+    void Run(Phase phase);
 
     std::array<Event<>, static_cast<size_t>(Phase::Count)> _phases;
+    std::array<double, static_cast<size_t>(Phase::Count)> _secondsIn{};
+    SystemClock _stopwatch;
     GlobalStore _globals;
     double _lastFrameAt;
 };

@@ -50,7 +50,17 @@ struct Rect {
     [[nodiscard]] bool Overlaps(const Rect& other) const {
         return glm::all(glm::lessThan(Min(), other.Max())) && glm::all(glm::lessThan(other.Min(), Max()));
     }
+    [[nodiscard]] Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+    [[nodiscard]] Rect Grown(float margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
     bool operator==(const Rect&) const = default;
 };
+
+/// Empty, at the nearest corner, where they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min());
+    return Rect::Between(low, glm::max(low, glm::min(a.Max(), b.Max())));
+}
 
 }  // namespace engine

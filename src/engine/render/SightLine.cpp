@@ -1,9 +1,10 @@
 #include "engine/render/SightLine.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
-#include "engine/render/BoundsBuilder.h"
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/render/Stage.h"
 #include "engine/render/TriangleTree.h"
 
@@ -48,69 +49,143 @@ std::optional<float> Entry(Vec3 from, Vec3 along, const Bounds& box) {
 /// Smaller than this across, a thing is looked past.
 constexpr float kSmallest = 0.4f;
 
-bool IsSolidLooking(const MeshRenderer& part, LayerMask layers) {
-    return part.mesh && part.Opacity() > 0 && layers.Has(part.object.layer) && part.HasSolidShape() &&
-           Length(part.mesh->LocalBounds().Size()) >= kSmallest;
+/// What could stop a line, whatever its fade and layer.
+bool HasSolidLookingShape(const MeshRenderer& part) {
+    return part.mesh && part.HasSolidShape() && Length(part.mesh->LocalBounds().Size()) >= kSmallest;
+}
+
+bool Stops(const MeshRenderer& part, LayerMask layers, Faded faded) {
+    const float opacity = part.Opacity();
+    const bool drawn = faded == Faded::Stops ? opacity > 0 : opacity >= 1;
+    return drawn && layers.Has(part.object.layer) && HasSolidLookingShape(part);
+}
+
+/// Which of a mesh's sub-meshes are drawn opaque, asked of its materials only when a line first comes near them.
+class OpaqueSubMeshes {
+public:
+    explicit OpaqueSubMeshes(const MeshRenderer& part) : _part(part) {}
+
+    bool operator()(uint32_t subMesh) {
+        if (subMesh >= kRemembered) return Opaque(subMesh);
+        const uint64_t bit = uint64_t{1} << subMesh;
+        if ((_known & bit) == 0) {
+            _known |= bit;
+            if (Opaque(subMesh)) _opaque |= bit;
+        }
+        return (_opaque & bit) != 0;
+    }
+
+private:
+    static constexpr uint32_t kRemembered = 64;
+
+    [[nodiscard]] bool Opaque(uint32_t subMesh) const {
+        const Material* material = _part.MaterialOf(subMesh).get();
+        return material == nullptr || !material->IsTransparent();
+    }
+
+    const MeshRenderer& _part;
+    uint64_t _known = 0, _opaque = 0;
+};
+
+/// The running meshes that could stop a line, each with its box where it stood, gathered once a frame into a tree of
+/// boxes kept in the order of a walk through it. Its lists keep their room from one frame to the next.
+class Gathering {
+public:
+    struct Member {
+        MeshRenderer* part;
+        Bounds box;
+        /// Its place in the order of enabling.
+        uint32_t order;
+    };
+
+    /// Gathers again when the frame or the running meshes have changed since the last time.
+    void Update() {
+        const uint64_t frame = Time::FrameCount(), changes = Stage<MeshRenderer>::Changes();
+        if (_gathered && frame == _frame && changes == _changes) return;
+        _gathered = true;
+        _frame = frame;
+        _changes = changes;
+        _members.clear();
+        _nodes.clear();
+        uint32_t order = 0;
+        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+            if (HasSolidLookingShape(*part)) _members.push_back({part, part->WorldBounds(), order});
+            ++order;
+        }
+        constexpr uint32_t kLeafSize = 4;
+        BuildBoxTree(_members, _nodes, kLeafSize, [](const Member& member) { return member.box; });
+    }
+
+    /// Calls `visit` with each member whose box `reaches` holds for, as do the boxes of the tree round it.
+    template <class Reaches, class Visit>
+    void ForEach(Reaches reaches, Visit visit) const {
+        WalkBoxTree(_nodes, reaches, [&](uint32_t i) {
+            if (reaches(_members[i].box)) visit(_members[i]);
+        });
+    }
+
+private:
+    bool _gathered = false;
+    uint64_t _frame = 0, _changes = 0;
+    std::vector<Member> _members;
+    std::vector<BoxNode> _nodes;
+};
+
+const Gathering& Gathered() {
+    Gathering& gathering = Global<Gathering>();
+    gathering.Update();
+    return gathering;
 }
 
 }  // namespace
 
-std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers) {
-    return SightLines(std::array{from, to}, layers).First(from, to);
+std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Faded faded) {
+    return SightLines(layers, faded).First(from, to);
 }
 
-SightLines::SightLines(std::span<const Vec3> points, LayerMask layers)
-    : SightLines(
-          [points] {
-              BoundsBuilder region;
-              for (const Vec3 point : points) region.Add(point);
-              return region.ResultOr(kZero);
-          }(),
-          layers) {}
+SightLines::SightLines(LayerMask layers, Faded faded) : _layers(layers), _faded(faded) {}
 
-SightLines::SightLines(const Bounds& region, LayerMask layers) : _layers(layers) {
-    for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-        if (!IsSolidLooking(*part, layers)) continue;
-        const Bounds box = part->WorldBounds();
-        if (box.Intersects(region)) _candidates.push_back({part, box});
-    }
-}
+SightLines::SightLines(const Bounds&, LayerMask layers, Faded faded) : SightLines(layers, faded) {}
+
+SightLines::SightLines(std::span<const Vec3>, LayerMask layers, Faded faded) : SightLines(layers, faded) {}
 
 std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
-    std::optional<SurfaceHit> first;
-    for (const auto& [part, box] : _candidates) {
-        // What has stopped being drawn since is seen through.
-        if (!IsSolidLooking(*part, _layers)) continue;
+    MeshRenderer* nearest = nullptr;
+    float nearestAlong = 0;
+    uint32_t nearestOrder = 0;
+    // Of two surfaces at the same share of the way, the one of the mesh enabled first is met.
+    const auto beats = [&](float along, uint32_t order) {
+        return !nearest || along < nearestAlong || (along == nearestAlong && order < nearestOrder);
+    };
+    const auto reaches = [&](const Bounds& box) {
         const std::optional<float> entry = Entry(from, to - from, box);
-        if (!entry || (first && *entry >= first->along)) continue;
+        return entry && (!nearest || *entry <= nearestAlong);
+    };
+    Gathered().ForEach(reaches, [&](const Gathering::Member& member) {
+        MeshRenderer& part = *member.part;
+        // Its fade and layer count as they are now, not as they were at the gathering.
+        if (!Stops(part, _layers, _faded)) return;
         // Affine maps keep the shares of a segment.
-        const Mat4 toLocal = glm::inverse(part->transform.Matrix());
+        const Mat4 toLocal = glm::inverse(part.transform.Matrix());
         const Vec3 start(toLocal * Vec4(from, 1));
         const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - start;
-        const Mesh& mesh = *part->mesh;
-        std::vector<bool> opaque(mesh.subMeshes.size());
-        for (size_t subMesh = 0; subMesh < opaque.size(); ++subMesh) {
-            const std::shared_ptr<Material> material = part->MaterialOf(subMesh);
-            opaque[subMesh] = !material || !material->IsTransparent();
-        }
-        const TriangleTree& tree = mesh.Triangles();
-        for (uint32_t node = 0; node < tree.nodes.size();) {
-            const TriangleTree::Node& here = tree.nodes[node];
-            const std::optional<float> reached = Entry(start, along, here.box);
-            if (!reached || (first && *reached >= first->along)) {
-                node = here.next;
-                continue;
+        OpaqueSubMeshes opaque(part);
+        const TriangleTree& tree = part.mesh->Triangles();
+        const auto reachesHere = [&](const Bounds& box) {
+            const std::optional<float> reached = Entry(start, along, box);
+            return reached && beats(*reached, member.order);
+        };
+        WalkBoxTree(tree.nodes, reachesHere, [&](uint32_t i) {
+            const TriangleTree::Triangle& triangle = tree.triangles[i];
+            const std::optional<float> t = Crossing(start, along, triangle.a, triangle.b, triangle.c);
+            if (t && beats(*t, member.order) && opaque(triangle.subMesh)) {
+                nearest = &part;
+                nearestAlong = *t;
+                nearestOrder = member.order;
             }
-            for (uint32_t i = here.first; i < here.first + here.count; ++i) {
-                const TriangleTree::Triangle& triangle = tree.triangles[i];
-                if (!opaque[triangle.subMesh]) continue;
-                const std::optional<float> t = Crossing(start, along, triangle.a, triangle.b, triangle.c);
-                if (t && (!first || *t < first->along)) first = SurfaceHit{part, *t};
-            }
-            ++node;
-        }
-    }
-    return first;
+        });
+    });
+    return nearest ? std::optional(SurfaceHit{nearest, nearestAlong}) : std::nullopt;
 }
 
 }  // namespace engine

@@ -14,28 +14,33 @@ struct SurfaceHit {
     float along = 0;
 };
 
-/// The first opaque surface drawn on the way from `from` to `to`, from either side, by a still or moving mesh on one
-/// of `layers`, faded or not. Jointed models, small things, see-through materials and whatever is not drawn at all
-/// are seen through.
-std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers);
+/// Whether a line stops at a mesh drawn faded, with an opacity below 1 and above 0.
+enum class Faded { SeenThrough, Stops };
 
-/// The meshes that lines within one region may meet, gathered once for many lines. It holds them only for the work at
-/// hand: made, asked and dropped while nothing moves.
+/// The first opaque surface drawn on the way from `from` to `to`, from either side, by a still or moving mesh on one
+/// of `layers`. Jointed models, small things and, unless asked otherwise, whatever is faded are seen through.
+std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Faded faded = Faded::SeenThrough);
+
+/// Sight lines among the running meshes. The meshes that could stop a line are gathered once a frame, at the first
+/// line asked, each with its box, into a tree of boxes; a line then goes down only the branches that it passes, so
+/// that it costs as much as the scenery near it, however large the scene, and nothing is allocated for it. A mesh
+/// enabled, disabled or destroyed since the gathering is seen at once. One moved, reshaped or given its mesh later in
+/// the same frame is looked for where its box stood at the gathering, until the next frame.
+///
+/// Cheap to make: every caller in a frame shares the one gathering. The region and the points say where the lines
+/// will lie, as a reader's note; a line anywhere is answered.
 class SightLines {
 public:
-    SightLines(const Bounds& region, LayerMask layers);
-    /// For the lines between these points.
-    SightLines(std::span<const Vec3> points, LayerMask layers);
-    /// As `FirstSurface`, for a line within the region.
+    explicit SightLines(LayerMask layers, Faded faded = Faded::SeenThrough);
+    SightLines(const Bounds& region, LayerMask layers, Faded faded = Faded::SeenThrough);
+    SightLines(std::span<const Vec3> points, LayerMask layers, Faded faded = Faded::SeenThrough);
+
+    /// As `FirstSurface`.
     [[nodiscard]] std::optional<SurfaceHit> First(Vec3 from, Vec3 to) const;
 
 private:
-    struct Candidate {
-        MeshRenderer* part;
-        Bounds box;
-    };
     LayerMask _layers;
-    std::vector<Candidate> _candidates;
+    Faded _faded;
 };
 
 }  // namespace engine

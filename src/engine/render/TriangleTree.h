@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Shapes.h"
+#include "engine/render/BoxTree.h"
 
 namespace engine {
 
@@ -16,21 +16,13 @@ struct TriangleTree {
         Vec3 a, b, c;
         uint32_t subMesh;
     };
-    /// A box and what it holds: its triangles when it is a leaf, else the boxes that follow it, up to `next`.
-    struct Node {
-        Bounds box;
-        uint32_t first = 0, count = 0;
-        /// The node after this one's subtree.
-        uint32_t next = 0;
-    };
+    /// Its items are triangles.
+    using Node = BoxNode;
 
     explicit TriangleTree(const Mesh& mesh);
 
     std::vector<Triangle> triangles;
     std::vector<Node> nodes;
-
-private:
-    void Build(uint32_t first, uint32_t count);
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     float nearestDistance = 4.5f;
     /// For a world canvas: how many metres above its place it is drawn, asked with the view of each picture.
     std::function<float(const View&)> rise;
+    /// How far a world canvas may move across the screen to keep out of the interface's way, in heights of its texts
+    /// (sideways, their width if that is more). Where that is not enough it is not drawn.
+    float farthestMove = 3;
 
 private:
     void OnEnable() override;

@@ -12,6 +12,8 @@ class Graphic : public Widget {
 public:
     /// Called only when a frame is drawn.
     virtual void Draw(Brush& /*brush*/) {}
+    /// Whether it hides what lies behind it, so that words standing in the world keep out of its way.
+    [[nodiscard]] virtual bool Covers() const { return false; }
 
     Color color = kWhite;
     /// Whether it stops touches, which then go to the nearest handler on its object or above.

@@ -84,4 +84,10 @@ void Image::Draw(Brush& brush) {
     fill == Fill::Radial ? DrawSweep(*this, brush) : DrawBar(*this, brush);
 }
 
+bool Image::Covers() const {
+    if (!(fillAmount > 0)) return false;
+    if (sprite) return true;
+    return art.shape != Art::Shape::None && art.shape != Art::Shape::Glow && art.shape != Art::Shape::Rays;
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     };
 
     void Draw(Brush& brush) override;
+    /// All but a soft light, or an image with nothing to show.
+    [[nodiscard]] bool Covers() const override;
 
     std::shared_ptr<const Sprite> sprite;
     Art art;

@@ -1,8 +1,13 @@
 #include "engine/ui/Interface.h"
 
+#include <algorithm>
+
 #include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/Brush.h"
 
@@ -23,8 +28,58 @@ std::vector<PlacedGraphic> Interface::ScreenGraphics(PlacedFor purpose) const {
     return graphics;
 }
 
+const std::vector<Rect>& Interface::Cover() const {
+    const Vec2 screen = Screen::Current().Size();
+    if (_coverFrame == Time::FrameCount() && _coverScreen == screen) return _cover;
+    _coverFrame = Time::FrameCount();
+    _coverScreen = screen;
+    _cover.clear();
+    const float backdrop = screen.x * screen.y / 3;
+    for (const PlacedGraphic& placed : ScreenGraphics(PlacedFor::Touch)) {
+        if (!placed.graphic->Covers() || !placed.IsVisible()) continue;
+        Rect box = placed.placement.ScreenBox();
+        if (placed.clip) box = Intersection(box, *placed.clip);
+        if (box.width * box.height < backdrop) _cover.push_back(box);
+    }
+    return _cover;
+}
+
 void Interface::Draw(Overlay& overlay) const {
     Brush::DrawAll(overlay, ScreenGraphics(PlacedFor::Picture), Canvas::ScreenScale());
+}
+
+std::optional<Vec2> MoveClear(const Rect& box, std::span<const Rect> taken, float margin, Vec2 reach,
+                              const Rect& screen) {
+    // A hair more, so that an edge laid on an edge does not count as overlapping after rounding.
+    constexpr float kHair = 0.01f;
+    const Rect range = Rect::Between(box.Min() - reach, box.Max() + reach);
+    std::vector<Rect> near;
+    for (const Rect& rect : taken) {
+        if (rect.Grown(margin).Overlaps(range)) near.push_back(rect.Grown(margin + kHair));
+    }
+    const auto isClear = [&near](const Rect& moved) {
+        return std::ranges::none_of(near, [&moved](const Rect& rect) { return rect.Overlaps(moved); });
+    };
+    if (isClear(box)) return Vec2(0);
+
+    // The shortest way out lays an edge of the box along an edge of one of them, on each axis that it moves along.
+    std::vector<float> across{0}, along{0};
+    for (const Rect& rect : near) {
+        across.insert(across.end(), {rect.Max().x - box.x, rect.x - box.Max().x});
+        along.insert(along.end(), {rect.Max().y - box.y, rect.y - box.Max().y});
+    }
+    const Vec2 low = glm::max(-reach, glm::min(screen.Min() - box.Min(), Vec2(0)));
+    const Vec2 high = glm::min(reach, glm::max(screen.Max() - box.Max(), Vec2(0)));
+    std::optional<Vec2> best;
+    for (const float x : across) {
+        for (const float y : along) {
+            const Vec2 move(x, y);
+            if (glm::any(glm::lessThan(move, low)) || glm::any(glm::greaterThan(move, high))) continue;
+            if (best && glm::dot(move, move) >= glm::dot(*best, *best)) continue;
+            if (isClear(box.Moved(move))) best = move;
+        }
+    }
+    return best;
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
     /// The text without its tags.
     [[nodiscard]] std::string PlainText() const;
     void Draw(Brush& brush) override;
+    [[nodiscard]] bool Covers() const override { return !text.empty(); }
 
     std::string text;
     TextFormat format;

@@ -36,11 +36,6 @@ Rect AreaOf(const SceneObject& element, const RectTransform* rect, const Rect& p
     return {low.x, low.y, size.x, size.y};
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min());
-    return Rect::Between(low, glm::max(low, glm::min(a.Max(), b.Max())));
-}
-
 void Collect(const SceneObject& element, PlacedGraphic state, PlacedFor purpose, std::vector<PlacedGraphic>& list) {
     if (const auto group = element.Get<CanvasGroup>(); group && group->Enabled()) {
         state.alpha *= Clamp01(group->alpha);

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/paint/Brush.h"
 
@@ -20,6 +22,8 @@ constexpr float kSmallest = 0.65f;
 constexpr float kVanishing = 0.44f;
 /// It is drawn nearer by this share of its distance, so that what it stands on or beside does not cut into it.
 constexpr float kForwardShare = 0.12f;
+/// Pixels kept clear between its texts and the interface.
+constexpr float kControlMargin = 6;
 
 struct PlainTexture {
     Texture white{1, 1, kWhite};
@@ -58,23 +62,54 @@ std::optional<Rect> WorldCanvasRenderer::ScreenRect(const View& view, Vec3 shift
     const Vec3 position = transform.Position() + shift;
     const std::optional<Placing> placing = PlaceFor(view, position - view.position);
     if (!placing) return std::nullopt;
+    return RectAt(view, position, *placing);
+}
+
+std::optional<Rect> WorldCanvasRenderer::DrawnRect(const View& view) const {
+    const std::optional<Spot> spot = SpotFor(view);
+    if (!spot) return std::nullopt;
+    return spot->rect;
+}
+
+Rect WorldCanvasRenderer::RectAt(const View& view, Vec3 position, const Placing& placing) const {
     Vec2 extent(0);
     for (const Ref<Label>& label : _canvas->object.GetAllInChildren<Label>()) {
         extent = glm::max(extent, TextBlock::Set(label->text, label->format, label->rect.Size()).size);
     }
+    // A plate behind the words, as under a fish's level when it is a danger.
+    for (const Ref<Image>& image : _canvas->object.GetAllInChildren<Image>())
+        extent = glm::max(extent, image->rect.Size());
     const Vec4 clip = view.toClip * Vec4(position, 1);
     const Vec2 screen = Screen::Current().Size();
     const Vec2 centre = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-    const Vec2 size = extent * placing->size * screen.y / Canvas::kReferenceSize.y;
+    const Vec2 size = extent * placing.size * screen.y / Canvas::kReferenceSize.y;
     return Rect::Between(centre - size / 2.0f, centre + size / 2.0f);
 }
 
+std::optional<WorldCanvasRenderer::Spot> WorldCanvasRenderer::SpotFor(const View& view) const {
+    const float rise = _canvas && _canvas->rise ? _canvas->rise(view) : 0;
+    Vec3 position = transform.Position() + kUp * rise;
+    const std::optional<Placing> placing = PlaceFor(view, position - view.position);
+    if (!placing) return std::nullopt;
+    const Rect rect = RectAt(view, position, *placing);
+
+    const Vec2 screen = Screen::Current().Size();
+    const float reach = _canvas->farthestMove * rect.height;
+    const std::optional<Vec2> move = MoveClear(rect, Global<Interface>().Cover(), kControlMargin,
+                                               Vec2(std::max(reach, rect.width), reach), {0, 0, screen.x, screen.y});
+    if (!move) return std::nullopt;
+    // A move on the screen is one across the view, at the text's depth.
+    const float depth = Dot(position - view.position, view.rotation * kForward);
+    position += view.rotation * Vec3(*move * (2 * depth * view.spread / screen), 0);
+    return Spot{position - view.position, *placing, rect.Moved(*move)};
+}
+
 void WorldCanvasRenderer::Submit(DrawList& list) const {
-    const float rise = _canvas && _canvas->rise ? _canvas->rise(list.view) : 0;
-    const Vec3 offset = transform.Position() + kUp * rise - list.view.position;
-    const std::optional<Placing> placing = PlaceFor(list.view, offset);
-    if (!placing || !list.view.Sees(WorldBounds())) return;
-    const auto [metresPerScreenUnit, size, fade] = *placing;
+    if (!list.view.Sees(WorldBounds())) return;
+    const std::optional<Spot> spot = SpotFor(list.view);
+    if (!spot) return;
+    const Vec3 offset = spot->offset;
+    const auto [metresPerScreenUnit, size, fade] = spot->placing;
 
     std::vector<PlacedGraphic> graphics;
     PlaceGraphics(*_canvas, PlacedFor::Picture, graphics);

@@ -9,16 +9,21 @@
 
 namespace engine {
 
-/// Stands a world canvas's picture in the scene, facing the camera and hidden by whatever is in front of it.
+/// Stands a world canvas's picture in the scene, facing the camera and hidden by whatever is in front of it. On the
+/// screen it keeps out of the way of the interface (`Interface::Cover`), moving across the view by a little; where a
+/// little is not enough, as for a label whose fish swims behind a card, it is not drawn.
 class WorldCanvasRenderer final : public Drawable {
 public:
     explicit WorldCanvasRenderer(Ref<Canvas> canvas) : _canvas(canvas) {}
 
     [[nodiscard]] Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
-    /// Where its texts stand on the screen, in pixels, when it is seen from `view` and `shift` metres away from
-    /// its place, whatever its canvas's `rise`; none when it would not be drawn there.
+    /// Where its texts and their plates stand on the screen, in pixels, when it is seen from `view` and `shift` metres
+    /// away from its place, whatever its canvas's `rise`; none when it would not be drawn there.
     [[nodiscard]] std::optional<Rect> ScreenRect(const View& view, Vec3 shift = kZero) const;
+    /// Where its texts are drawn in the picture seen from `view`: risen by its canvas's `rise` and out of the
+    /// interface's way; none when they are not drawn.
+    [[nodiscard]] std::optional<Rect> DrawnRect(const View& view) const;
 
 private:
     struct Placing {
@@ -27,7 +32,15 @@ private:
         float size;
         float fade;
     };
+    struct Spot {
+        /// From the eye.
+        Vec3 offset;
+        Placing placing;
+        Rect rect;
+    };
     [[nodiscard]] std::optional<Placing> PlaceFor(const View& view, Vec3 offset) const;
+    [[nodiscard]] Rect RectAt(const View& view, Vec3 position, const Placing& placing) const;
+    [[nodiscard]] std::optional<Spot> SpotFor(const View& view) const;
     [[nodiscard]] float MetresPerUnit() const;
 
     Ref<Canvas> _canvas;

@@ -1,10 +1,12 @@
 #include "Scripts/Logic/Character/CharacterSkin.h"
 #include "ShellFixture.h"
 #include "content/course/Hints.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/WorldCanvasRenderer.h"
+#include "support/KeptClear.h"
 
 namespace shell_test {
 namespace {
@@ -59,6 +61,30 @@ TEST_F(HintsTest, RisesAboveATitleInTheWay) {
     ASSERT_TRUE(hint.ScreenRect(Eye())->Overlaps(title));
     EXPECT_FALSE(Drawn(hint).Overlaps(title));
 }
+
+/// The playing screen at 4:3, 16:9 and 21:9.
+struct HintsOnScreen : HintsTest, WithParamInterface<Vec2Int> {
+    HintsOnScreen() {
+        Screen::Current().width = GetParam().x;
+        Screen::Current().height = GetParam().y;
+        Player::Instance()->character->object.SetActive(false);
+        game.Wait(0.5);
+    }
+};
+
+TEST_P(HintsOnScreen, AreDrawnClearOfEveryControlOrNotAtAll) {
+    static constexpr std::string_view kControls[] = {"btnSettings", "progressBar", "btnSkipStage", "btnSkinShop",
+                                                     "_objMove",    "objAction",   "btnAttack",    support::kBanner};
+    SceneObject& sign = SceneObject::Create("Sign");
+    const Label& label = content::AddHint(sign, kZero, "Jump high!", 0.5f);
+    support::ExpectKeptClear(kControls, [&](Vec3 point) -> const WorldCanvasRenderer& {
+        sign.transform.SetPosition(point);
+        game.Frame();
+        return *label.object.Parent()->Get<WorldCanvasRenderer>();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HintsOnScreen, Values(Vec2Int(960, 720), Vec2Int(1280, 720), Vec2Int(1680, 720)));
 
 }  // namespace
 }  // namespace shell_test

@@ -1,4 +1,11 @@
+#include <random>
+
+#include <fmt/format.h>
+#include <glm/gtx/intersect.hpp>
+
+#include "engine/modelling/Surfaces.h"
 #include "engine/render/SightLine.h"
+#include "engine/render/Stage.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -66,7 +73,7 @@ TEST(SightLine, FindsTheNearestTriangleAmongManyAndLooksThroughTheGaps) {
     EXPECT_EQ(stopped, 40 * 40 - 1);
 }
 
-TEST(SightLine, ANewShapeIsSeenOnceMarkedAndAFadedOneTooButNotOneLeftUndrawn) {
+TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADisabledOneIsGone) {
     TestApp game;
     const std::shared_ptr<Mesh> floor = Floor();
     MeshRenderer& part = SceneObject::Create("floor").Add<MeshRenderer>(floor);
@@ -77,14 +84,113 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAndAFadedOneTooButNotOneLeftUndrawn) {
     floor->MarkChanged();
     EXPECT_NEAR(FirstSurface({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}, LayerMask::All())->along, 0.5f, 1e-5f);
 
-    // Faded, it is still drawn. Lines gathered before it stopped being drawn see it as it is when they are drawn.
+    // Lines gathered before the fade see it as it is when they are drawn.
     const SightLines lines(Bounds{kZero, Vec3(30)}, LayerMask::All());
     part.opacity = 0.5f;
-    EXPECT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
-    part.Fade(&lines, 0);
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    // What is not drawn at all stops nothing, and withdrawn, the fade leaves it as it was.
+    part.Fade(&lines, 0);
+    EXPECT_FALSE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     part.Fade(&lines, 1);
-    EXPECT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+
+    // And one disabled in the same frame is gone at once.
+    part.opacity = 1;
+    ASSERT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    part.SetEnabled(false);
+    EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+}
+
+/// The first surface as a scan of every running mesh's every triangle finds it, for the fixture's plain opaque meshes.
+std::optional<SurfaceHit> ScanEverything(Vec3 from, Vec3 to) {
+    std::optional<SurfaceHit> first;
+    for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+        if (part->opacity < 1) continue;
+        const Mat4& matrix = part->transform.Matrix();
+        for (const std::vector<uint32_t>& indices : part->mesh->subMeshes) {
+            for (size_t i = 0; i < indices.size(); i += 3) {
+                const auto corner = [&](size_t k) {
+                    return Vec3(matrix * Vec4(part->mesh->vertices[indices[i + k]].position, 1));
+                };
+                Vec2 crossing;
+                float along = 0;
+                if (glm::intersectRayTriangle(from, to - from, corner(0), corner(1), corner(2), crossing, along) &&
+                    along >= 0 && along <= 1 && (!first || along < first->along)) {
+                    first = SurfaceHit{part, along};
+                }
+            }
+        }
+    }
+    return first;
+}
+
+// Lines short and long among boxes strewn over a wide floor, as the scene changes from one frame to the next.
+TEST(SightLine, TheFramesGatheringAnswersAsAScanOfEveryMeshWhateverChangesBetweenFrames) {
+    TestApp game;
+    std::mt19937 random(7);
+    const auto within = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto somewhere = [&] { return Vec3(within(-60, 60), within(-1, 7), within(-60, 60)); };
+
+    auto floor = std::make_shared<Mesh>(surfaces::SharpBox({300, 0.5f, 300}));
+    SceneObject::Create("floor").Add<MeshRenderer>(floor).transform.SetPosition({0, -0.25f, 0});
+    std::vector<std::shared_ptr<Mesh>> shapes;
+    for (const Vec3 size : {Vec3(1), Vec3(3, 0.5f, 2), Vec3(0.6f, 4, 0.6f), Vec3(12, 2, 1)}) {
+        shapes.push_back(std::make_shared<Mesh>(surfaces::SharpBox(size)));
+    }
+    std::vector<SceneObject*> boxes;
+    // Where the boxes were put, for lines to be aimed at.
+    std::vector<Vec3> aims;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject& box = SceneObject::Create(fmt::format("box {}", boxes.size()));
+            box.Add<MeshRenderer>(shapes[boxes.size() % shapes.size()]);
+            box.transform.SetPose(somewhere(), Euler(0, within(0, 360), within(-30, 30)));
+            boxes.push_back(&box);
+            aims.push_back(box.transform.Position());
+        }
+    };
+    const auto compare = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        game.Frames();
+        int hits = 0;
+        for (int i = 0; i < 600; ++i) {
+            // Most of a camera's lines are short and near things; some cross the whole scene.
+            const float reach = i % 10 == 0 ? 150.0f : i % 2 == 0 ? 1.0f : 10.0f;
+            const Vec3 aim = aims[random() % aims.size()];
+            const Vec3 from = aim + Vec3(within(-1, 1), within(-1, 1), within(-1, 1)) * std::min(reach, 4.0f);
+            const Vec3 to = from + Normalized(aim - from) * reach;
+            const std::optional<SurfaceHit> expected = ScanEverything(from, to);
+            const std::optional<SurfaceHit> seen = FirstSurface(from, to, LayerMask::All());
+            ASSERT_EQ(seen.has_value(), expected.has_value()) << i;
+            if (!seen) continue;
+            ++hits;
+            EXPECT_EQ(seen->renderer.Get(), expected->renderer.Get()) << i;
+            EXPECT_NEAR(seen->along, expected->along, 1e-4f) << i;
+        }
+        // Enough lines meet something for the comparison to mean much.
+        EXPECT_GT(hits, 200);
+    };
+
+    add(60);
+    compare("as built");
+
+    add(20);
+    for (size_t i = 0; i < 10; ++i) aims.push_back(boxes[i]->transform.SetPosition(somewhere()).Position());
+    for (size_t i = 10; i < 15; ++i) boxes[i]->SetActive(false);
+    for (size_t i = 15; i < 20; ++i) boxes[i]->Get<MeshRenderer>()->SetEnabled(false);
+    for (size_t i = 20; i < 25; ++i) boxes[i]->Destroy();
+    for (size_t i = 25; i < 28; ++i) boxes[i]->Get<MeshRenderer>()->opacity = 0.5f;
+    compare("with boxes added, moved, disabled, destroyed and faded");
+
+    for (size_t i = 10; i < 15; ++i) boxes[i]->SetActive(true);
+    for (size_t i = 15; i < 20; ++i) boxes[i]->Get<MeshRenderer>()->SetEnabled(true);
+    compare("with boxes enabled again");
+
+    for (size_t i = 0; i < 10; ++i) {
+        aims.push_back(boxes[i]->transform.SetPosition(boxes[i]->transform.Position() + Vec3(9, 0, 0)).Position());
+    }
+    compare("with boxes moved by a cell alone");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "modes/fish/FishFixture.h"
+#include "support/KeptClear.h"
 
 namespace fish_test {
 
@@ -111,5 +113,32 @@ TEST_F(Reef, LeftAloneTheBotsKeepSwimmingWithinTheReefAndThePlayerIsSafe) {
     };
     EXPECT_FALSE(game.WaitUntil(somethingWrong, 300));
 }
+
+/// The reef's screen at 4:3, 16:9 and 21:9.
+struct TagsOnScreen : Reef, WithParamInterface<Vec2Int> {};
+
+TEST_P(TagsOnScreen, AreDrawnClearOfEveryControlOrNotAtAll) {
+    static constexpr std::string_view kControls[] = {"btnSettings", "level",    "progressBar", "next",
+                                                     "btnGiant",    "_objMove", "objSkill",    support::kBanner};
+    EnterAlone(5);
+    Scenes::FindObject("hint")->SetActive(false);  // the first advice, which fades in a while
+    Screen::Current().width = GetParam().x;
+    Screen::Current().height = GetParam().y;
+    game.Wait(0.5);
+    FishAi& bot = Place(5, kUp * 20.0f);
+    FishCharacter& fish = *bot.character;
+    const Label& tag = *bot.txtLv;
+    const Transform& canvas = tag.object.Parent()->transform;
+    support::ExpectKeptClear(kControls, [&](Vec3 point) -> const WorldCanvasRenderer& {
+        // The tag follows its fish, and its size follows the distance.
+        for (int i = 0; i < 2; ++i) {
+            fish.ForceTeleport(fish.transform.Position() + point - canvas.Position());
+            game.Frame();
+        }
+        return *canvas.object.Get<WorldCanvasRenderer>();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TagsOnScreen, Values(Vec2Int(960, 720), Vec2Int(1280, 720), Vec2Int(1680, 720)));
 
 }  // namespace fish_test

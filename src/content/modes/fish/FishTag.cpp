@@ -52,6 +52,8 @@ Label& AddFishTag(Game::FishCharacter& bot) {
     SceneObject& tag = *label.object.Parent();
     tag.Get<Canvas>()->visibleDistance = kSight;
     tag.Get<Canvas>()->nearestDistance = 1;
+    // A label that would have to leave its fish to clear a control is not drawn: its fish is under the control too.
+    tag.Get<Canvas>()->farthestMove = 1;
     Image& sign =
         ui::AddImage(tag, "sign", ui::At(ui::kCenter, {0, -2}, {116, 50}), {Art::Shape::Panel, palette::kDanger, 14});
     sign.object.SetSiblingIndex(0);
