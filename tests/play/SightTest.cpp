@@ -6,6 +6,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Course/CourseCompanion.h"
 #include "Scripts/Logic/Player/Player.h"
+#include "content/characters/MakeWay.h"
 #include "drive/CameraProbe.h"
 #include "drive/Driver.h"
 #include "engine/render/DrawList.h"
@@ -42,8 +43,13 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     CameraManager::FreeLook()->SetEnabled(false);
     Transform& eye = CameraManager::Main()->transform;
     const Transform& body = Player::Instance()->character->transform;
+    // Faded as it is, the body fills the picture; a single frame of it goes unseen, two do not.
+    const int fader = 0;
+    for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 0.3f);
     eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation());
+    EXPECT_EQ(probe.Look(), std::nullopt);
     EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the player's body covers")));
+    for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 1);
     // Level with the player's feet, the near plane reaches below the floor: a frame of it goes unseen, two do not.
     eye.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());
     EXPECT_EQ(probe.Look(), std::nullopt);
@@ -71,7 +77,7 @@ TEST(Sight, ThePlayerFadesWhenTheCameraIsPushedCloseAndOnlyThen) {
     game.Open("MiniGame_Zadera");
     game.Dismiss();
     const Character& player = *Player::Instance()->character;
-    const auto opacity = [&] { return player.object.GetInChildren<MeshRenderer>()->opacity; };
+    const auto opacity = [&] { return player.object.GetInChildren<MeshRenderer>()->Opacity(); };
     EXPECT_EQ(opacity(), 1);
     CameraManager::FreeLook()->orbits = {{{0.5f, 0.3f}, {0.3f, 0.5f}, {0, 0.4f}}};
     game.Wait(0.5);
@@ -79,6 +85,57 @@ TEST(Sight, ThePlayerFadesWhenTheCameraIsPushedCloseAndOnlyThen) {
     CameraManager::FreeLook()->orbits = {{{7, 3.5f}, {2.8f, 5.8f}, {-0.3f, 4}}};
     game.Wait(1);
     EXPECT_EQ(opacity(), 1);
+}
+
+// The start arch makes way for the camera, and the near plane leaves it undrawn on the way through, while something
+// else fades the body: each asks for its own fade, so that nobody puts back what another asked for.
+TEST(Sight, TheCameraPassesThroughTheStartArchWhileTheBodyIsFaded) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    Ref<MeshRenderer> arch;
+    for (const Ref<content::MakeWay>& way : Scenes::FindAll<content::MakeWay>()) {
+        if (way->object.name == "Arch" && !arch) arch = way->object.GetInChildren<MeshRenderer>();
+    }
+    ASSERT_TRUE(arch);
+    const std::vector<Ref<MeshRenderer>> body =
+        Player::Instance()->character->object.GetAllInChildren<MeshRenderer>(Inactive::Include);
+    const int fader = 0;
+    for (const Ref<MeshRenderer>& part : body) part->Fade(&fader, 0.5f);
+    // So high that the camera goes through the top of the arch when the player jumps under it.
+    CameraManager::FreeLook()->orbits = {{{3.2f, 0.8f}, {3.2f, 0.8f}, {3.2f, 0.8f}}};
+    int bodyShown = 0, archFaded = 0, archUndrawn = 0, archBackTooSoon = 0;
+    float archBefore = 1;
+    game.afterFrame = [&] {
+        bodyShown += std::ranges::any_of(body, [](const auto& part) { return part->Opacity() > 0.5f; });
+        const float opacity = arch->Opacity();
+        archFaded += opacity > 0 && opacity < 1;
+        archUndrawn += opacity <= 0;
+        // Out of the near plane, it is still in the way, and still faded.
+        archBackTooSoon += archBefore <= 0 && opacity >= 1;
+        archBefore = opacity;
+    };
+    game.Wait(0.5);
+    game.Stick({0, 1});
+    game.Wait(1);
+    game.Stick({0, 0.2f});
+    game.Click("objAction");
+    game.Click("objAction");
+    game.Wait(1.5);
+    game.Stick({0, 0});
+    game.afterFrame = {};
+    EXPECT_EQ(bodyShown, 0) << "the rig's own fade of the body put back what another had asked for";
+    EXPECT_GT(archFaded, 10);
+    EXPECT_GT(archUndrawn, 0) << "it has been left undrawn right before the lens";
+    EXPECT_EQ(archBackTooSoon, 0);
+    for (const std::string& fault : game.CameraFaults()) EXPECT_THAT(fault, testing::Not(testing::HasSubstr("Arch")));
+
+    for (const Ref<MeshRenderer>& part : body) part->Fade(&fader, 1);
+    game.Stick({0, 1});
+    game.Wait(2);
+    game.Stick({0, 0});
+    EXPECT_EQ(arch->Opacity(), 1) << "it comes back once out of the way";
+    EXPECT_EQ(body.front()->Opacity(), 1);
 }
 
 TEST(Sight, ABotIsSeeThroughOnlyWhileItHidesThePlayer) {

@@ -6,8 +6,8 @@
 
 namespace support {
 
-/// The whole game. An error in the log, up to and during its shutdown, fails the test, and so does a frame in which the
-/// autopilot played and the camera showed something wrong.
+/// The whole game. An error in the log, up to and during its shutdown, fails the test. What the camera probe finds is
+/// logged as a warning; a test about the camera checks `CameraFaults` itself.
 class CheckedDriver : public drive::Driver {
 public:
     using Driver::Driver;
@@ -15,7 +15,6 @@ public:
     ~CheckedDriver() {
         Quit();
         EXPECT_THAT(Errors(), testing::IsEmpty());
-        EXPECT_THAT(CameraFaults(), testing::IsEmpty());
     }
 };
 

@@ -3,11 +3,20 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Camera;
+struct Bounds;
+}  // namespace engine
+
 namespace drive {
 
+/// How much of the picture the box covers, from 0 to 1: all of it when it takes in the near plane, none when it is all
+/// behind the camera, and what its corners in front cover when it reaches beside or behind it.
+float ShareCovered(const engine::Camera& camera, const engine::Bounds& box);
+
 /// Looks through the camera once a frame, as a player would, for what should never be seen: the near plane cutting
-/// into something for two frames running, the player's own body filling the picture, or the camera stuck behind the
-/// scenery, out of sight of what it follows, for longer than something swinging past takes.
+/// into something drawn, faded or not, for two frames running; the player's own body, faded or not, or anything else
+/// faded filling much of the picture; or the scenery hiding the player for longer than something swinging past takes.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
@@ -16,6 +25,7 @@ public:
 private:
     std::optional<double> _hiddenSince;
     bool _cutBefore = false;
+    bool _filledBefore = false;
 };
 
 }  // namespace drive

@@ -92,7 +92,9 @@ Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSetting
 Driver::~Driver() = default;
 
 void Driver::Quit() {
+    EndCameraFault();
     _app.reset();
+    _probedScene.reset();
     _hands = {};
     _usher = {};
     _stick = {};
@@ -109,6 +111,12 @@ void Driver::Restart() {
 }
 
 void Driver::Frame() {
+    Step();
+    ProbeCamera();
+    if (afterFrame) afterFrame();
+}
+
+void Driver::Step() {
     if (_stick != Vec2()) _hands.Stick(_stick);
     clock.Advance(1.0 / settings.fps);
     _app->Frame();
@@ -177,34 +185,40 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     const double start = Time::RealNow();
     PlayResult result;
     const size_t faultsBefore = _cameraFaults.size();
-    _cameraProbe = {};
     for (bool wasAlive = true; !result.finished && result.seconds < seconds && !(stop && stop());) {
         _usher.Attend(_hands) ? pilot->Interrupt() : pilot->Steer();
         frame();
         if (Scenes::Active().name != scene) throw DriveError("the autopilot has left " + scene);
-        ProbeCamera();
         const bool alive = ObservePlayer().value_or(PlayerObservation{}).alive;
         if (std::exchange(wasAlive, alive) && !alive) ++result.deaths;
         result.seconds = Time::RealNow() - start;
         result.finished = pilot->Finished();
     }
-    if (_faultyFrames > 0) EndFaultRun();
+    EndCameraFault();
     result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
 }
 
 void Driver::ProbeCamera() {
+    const std::string& scene = Scenes::Active().name;
+    if (scene != _probedScene) {
+        EndCameraFault();
+        _probedScene = scene;
+        _cameraProbe = {};
+        _faultsBeforeScene = _cameraFaults.size();
+    }
     const Stopwatch watch;
     const std::optional<std::string> fault = _cameraProbe.Look();
     if (_probeTimes) _probeTimes->push_back(watch.Milliseconds());
     if (fault && _faultyFrames++ == 0) {
-        _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", Scenes::Active().name, Time::RealNow(), *fault));
+        _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
     }
-    if (!fault && _faultyFrames > 0) EndFaultRun();
+    if (!fault) EndCameraFault();
 }
 
-void Driver::EndFaultRun() {
+void Driver::EndCameraFault() {
+    if (_faultyFrames == 0) return;
     _cameraFaults.back() += fmt::format(", for {} frames", std::exchange(_faultyFrames, 0));
     Log::Warning("camera: {}", _cameraFaults.back());
 }
@@ -235,12 +249,14 @@ BenchResult Driver::Bench(double seconds) {
     std::vector<double> simulated, whole, rig;
     std::vector<int> drawCalls, triangles;
     const auto measure = [&] {
+        // The probe is the driver's, not the game's, and is left out.
         const Stopwatch watch;
-        Frame();
+        Step();
         simulated.push_back(watch.Milliseconds());
         rig.push_back(App::Current().SecondsIn(Phase::CameraRig) * 1000);
         Draw();
         whole.push_back(watch.Milliseconds());
+        ProbeCamera();
         drawCalls.push_back(Display().Stats().drawCalls);
         triangles.push_back(Display().Stats().triangles);
     };
@@ -289,7 +305,8 @@ std::string Driver::State() const {
                         {"buttons", buttons},
                         {"labels", ui::VisibleTexts()},
                         {"prefs", prefs},
-                        {"errors", Errors().size()}};
+                        {"errors", Errors().size()},
+                        {"camera_faults", _cameraFaults.size() - _faultsBeforeScene}};
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

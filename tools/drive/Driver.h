@@ -69,6 +69,7 @@ public:
     void Restart();
     void Quit();
 
+    /// Steps the game by one frame, and looks through its camera.
     void Frame();
     /// Lets real time pass.
     void Wait(double seconds);
@@ -103,11 +104,13 @@ public:
     [[nodiscard]] std::string State() const;
 
     [[nodiscard]] std::vector<std::string> Errors() const { return log.Lines(Log::Level::Error); }
-    /// What the camera showed wrong in the frames that the autopilot played, each with the scene and the time, the
-    /// first of a run of frames only.
+    /// What the camera showed wrong in the frames that the driver stepped, each with the scene and the time, the first
+    /// of a run of frames only.
     [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
 
     DriverSettings settings;
+    /// Runs after every frame that the driver steps, once the camera has been looked through: where a test watches.
+    std::function<void()> afterFrame;
     Log::Capture log;
     SimulatedClock clock;
 
@@ -117,9 +120,10 @@ private:
     void StepHomewards();
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
+    void Step();
     void ProbeCamera();
-    /// Logs the run of faulty frames that has ended, or that play has ended.
-    void EndFaultRun();
+    /// Closes a run of faulty frames.
+    void EndCameraFault();
 
     TemporaryFolder _ownDataFolder;
     std::optional<Files::FolderLock> _dataFolder;
@@ -135,6 +139,9 @@ private:
     std::vector<double>* _probeTimes = nullptr;
     std::vector<std::string> _cameraFaults;
     int _faultyFrames = 0;
+    /// The scene that the probe looks at, and what it found before that scene opened.
+    std::optional<std::string> _probedScene;
+    size_t _faultsBeforeScene = 0;
 };
 
 }  // namespace drive

@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/BoundsBuilder.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/StaticMerge.h"
 
@@ -16,23 +18,35 @@ constexpr float kTouchBoost = 2;
 
 /// Keeps the picture clear once the rig has placed the camera, in the same frame. It fades the followed body when the
 /// camera has been pushed so close that the body would fill much of the picture, so that the player still sees the
-/// way, and fades whatever still cuts the near plane, such as a swinging hazard or a plant that the player has swum
-/// into.
+/// way, and leaves undrawn whatever the near plane still cuts into, such as a sail sweeping past or a plant that the
+/// player has swum into, which would otherwise wash over the whole picture. Its fades are requests of its own, which
+/// compose with everyone else's.
 class ClearView final : public Component {
 public:
-    explicit ClearView(Game::CameraManager& manager) : _manager(manager) {}
+    ClearView(Game::CameraManager& manager, Boom boom) : _manager(manager), _boom(boom) {}
 
 private:
     // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
     // second.
-    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f;
-    static constexpr LayerMask kScenery = OrbitRig::kScenery;
+    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f, kWashedOver = 0.5f;
+    /// The least that the rig keeps between the camera and what it follows.
+    static constexpr float kClosest = 2;
+    /// Whatever is drawn. Bodies are jointed, which sight lines look past.
+    static constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
     void OnCreate() override { App::Current().On(Phase::CameraRig).Add(this, &ClearView::Clear); }
+    /// Before the rig, so that it keeps out of what was left undrawn for a frame.
+    void OnLateUpdate() override { ShowTheNearPlane(); }
+    void OnDisable() override {
+        ShowTheNearPlane();
+        if (_body) Fade(*_body, 1);
+        _body = nullptr;
+    }
 
     void Clear() {
         if (!IsRunning() || !_manager) return;
         FadeTheBody();
+        ShowTheNearPlane();
         ClearTheNearPlane();
     }
 
@@ -40,7 +54,7 @@ private:
         const Ref<Transform> followed = _manager->cameraThirdPerson->FollowTarget;
         const Ref<SceneObject> body = followed ? Ref<SceneObject>(followed->object) : nullptr;
         if (_body.Get() != body.Get()) {
-            if (_body) SetOpacity(*_body, 1);
+            if (_body) Fade(*_body, 1);
             _body = body;
         }
         if (!_body) return;
@@ -53,43 +67,93 @@ private:
                 box = part->WorldBounds();
             }
         }
+        // Nearer than this, the body's box would fill about a third of the picture.
+        constexpr float kBoxesAway = 2;
+        if (box && _boom == Boom::Keeps) {
+            _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        }
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
-        SetOpacity(*_body, Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
+        // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
+        // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the
+        // picture.
+        BoundsBuilder lens;
+        for (const Vec3 corner : _manager->_camera->NearCorners()) lens.Add(corner);
+        const bool inside = box && (box->Intersects(*lens.Result()) || share > kWashedOver);
+        Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
     }
 
-    /// The merged scenery is left to the rig, which keeps the camera out of it.
     void ClearTheNearPlane() {
-        for (const Ref<MeshRenderer>& part : std::exchange(_faded, {})) {
-            if (part) part->opacity = 1;
+        // Metres beyond the lens in which something faded would wash over much of the picture too, and the sight
+        // lines across the picture that look for it.
+        constexpr float kWashDepth = 3;
+        constexpr int kAcross = 5, kDown = 3, kMostAtOnce = 6;
+        const Camera& camera = *_manager->_camera;
+        const std::array<Vec3, 4> corners = camera.NearCorners();
+        std::vector<std::pair<Vec3, Vec3>> lines;
+        for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+        const size_t roundTheLens = lines.size();
+        const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+        std::vector<Vec3> reached(corners.begin(), corners.end());
+        for (int x = 0; x < kAcross; ++x) {
+            for (int y = 0; y < kDown; ++y) {
+                const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
+                lines.emplace_back(ray.origin, ray.origin + ray.direction * kWashDepth);
+                reached.push_back(lines.back().second);
+            }
         }
-        const std::array<Vec3, 4> corners = _manager->_camera->NearCorners();
-        const SightLines sight(corners, kScenery);
-        constexpr int kMostAtOnce = 4;
-        for (size_t i = 0; i < corners.size() && _faded.size() < kMostAtOnce;) {
-            const auto hit = sight.First(corners[i], corners[(i + 1) % corners.size()]);
-            if (!hit || hit->renderer->object.Get<MergedChunk>()) {
+        const SightLines sight(reached, kDrawn, Faded::Stops);
+        // Round the lens, anything; on into the picture, what is faded.
+        for (size_t i = 0; i < lines.size() && _undrawn.size() < kMostAtOnce;) {
+            const auto hit = sight.First(lines[i].first, lines[i].second);
+            // The merged scenery is left to the rig, which keeps the camera out of it.
+            if (!hit || hit->renderer->object.Get<MergedChunk>() ||
+                (i >= roundTheLens && hit->renderer->Opacity() >= 1)) {
                 ++i;
                 continue;
             }
-            hit->renderer->opacity = kFaint;
-            _faded.push_back(hit->renderer);
+            hit->renderer->Fade(&_undrawn, 0);
+            _undrawn.push_back(hit->renderer);
+        }
+        // Bodies are jointed, which sight lines look past: one whose box takes in the near plane goes too, and so does
+        // one so close that, faded, it would wash over much of the picture.
+        constexpr float kReach = 3, kCrowding = 0.3f;
+        constexpr LayerMask kBodies{Layer::Character, Layer::Fish};
+        BoundsBuilder plane;
+        for (const Vec3 corner : corners) plane.Add(corner);
+        const Bounds lens = plane.ResultOr(kZero);
+        for (const Ref<Collider>& collider : Physics::OverlapSphere(lens.center, kReach, kBodies)) {
+            if (_body && collider->object.IsWithin(*_body)) continue;
+            for (const Ref<MeshRenderer>& part : collider->object.GetAllInChildren<MeshRenderer>()) {
+                const Bounds box = part->WorldBounds();
+                if (!part->IsRunning() || (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding)) continue;
+                if (_body && part->object.IsWithin(*_body)) continue;
+                part->Fade(&_undrawn, 0);
+                _undrawn.push_back(part);
+            }
         }
     }
 
-    static void SetOpacity(const SceneObject& body, float opacity) {
+    void ShowTheNearPlane() {
+        for (const Ref<MeshRenderer>& part : std::exchange(_undrawn, {})) {
+            if (part) part->Fade(&_undrawn, 1);
+        }
+    }
+
+    void Fade(const SceneObject& body, float share) const {
         for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-            part->opacity = opacity;
+            part->Fade(this, share);
         }
     }
 
     Ref<Game::CameraManager> _manager;
+    Boom _boom;
     Ref<SceneObject> _body;
-    std::vector<Ref<MeshRenderer>> _faded;
+    std::vector<Ref<MeshRenderer>> _undrawn;
 };
 
 }  // namespace
 
-Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target) {
+Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target, Boom boom) {
     SceneObject& root = parent.AddChild("CameraRig");
     SceneObject& eye = root.AddChild("Camera");
     eye.Add<AudioListener>();
@@ -119,7 +183,7 @@ Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target) {
     manager.cameraTutorial->_camera = manager._camera;
     manager.cameraTutorial->_freeLook = rig;
     // After the rig, so that it sees where the camera is put.
-    root.Add<ClearView>(manager);
+    root.Add<ClearView>(manager, boom);
     return manager;
 }
 

@@ -5,8 +5,16 @@
 
 namespace content {
 
+/// How the camera keeps its distance from the body.
+enum class Boom {
+    /// It rises over the body, or swings round it, rather than come so near that the body fills the picture.
+    Keeps,
+    /// It only comes in, never turning or tilting by itself: for a body that goes where the camera looks.
+    Steers,
+};
+
 /// The game's camera and ear as a child of `parent`, framing a body of about 1 m from behind and above. For anything
 /// else, change the orbits of the result's `_freeLook`.
-Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target);
+Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target, Boom boom = Boom::Keeps);
 
 }  // namespace content

@@ -12,7 +12,7 @@ void MakeWay::OnLateUpdate() {
     constexpr float kFaint = 0.16f, kFadeSpeed = 7;
     const float opacity = MoveTowards(_opacity, IsInTheWay() ? kFaint : 1, kFadeSpeed * Time::RealDelta());
     if (std::exchange(_opacity, opacity) == opacity) return;
-    for (const auto& part : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) part->opacity = opacity;
+    for (const auto& part : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) part->Fade(this, opacity);
     for (const auto& picture : object.GetAllInChildren<SpriteRenderer>()) picture->color.a = opacity;
 }
 

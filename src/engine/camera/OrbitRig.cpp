@@ -15,6 +15,8 @@ constexpr float kReturnSharpness = 4;
 constexpr float kLongestLag = 1.0f / 3;
 constexpr float kLongestFallLag = 0.08f;
 constexpr int kElevationSamples = 100;
+/// How far past the top ring the camera may rise, drawing in over the target.
+constexpr float kHighest = 1;
 
 float Closing(float damping, float deltaTime) {
     return damping > 0 ? SmoothingFactor(1 / damping, deltaTime) : 1;
@@ -96,7 +98,7 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing)) {
         farthest = std::max(farthest, Distance(from, corner));
     }
-    const SightLines sight(Bounds{from, Vec3(farthest)}, scenery);
+    const SightLines sight(Bounds{from, Vec3(farthest)}, scenery, Faded::Stops);
     const auto cut = [&](Vec3 a, Vec3 b) { return sight.First(a, b).has_value(); };
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
@@ -130,7 +132,8 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
 
 void OrbitRig::Place() {
     if (!IsRunning() || !target) return;
-    const float deltaTime = Time::Delta();
+    // The camera goes on settling while the game is held, as behind a popup.
+    const float deltaTime = Time::RealDelta();
     if (std::exchange(_snapBehind, false) || (!_placed && startBehindTarget)) heading = Yaw(target->Forward());
     _placed = true;
     heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
@@ -139,9 +142,8 @@ void OrbitRig::Place() {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (camera) camera->fieldOfView = fieldOfView;
 
-    const Vec3 offset = Euler(0, heading, 0) * Offset(elevation);
-    Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
-    const float clear = SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset));
+    const auto [offset, facing, clear] = KeepDistance(deltaTime);
+    Quat rotation = facing;
     const bool snaps = std::exchange(_snap, false);
     if (snaps || clear <= _reach) {
         _reach = clear;
@@ -169,11 +171,62 @@ void OrbitRig::Place() {
     Moved().SetPose(position, rotation);
 }
 
+OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {
+    // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
+    constexpr float kLeastRadius = 0.15f;
+    Vec3 local = Offset(std::min(atElevation, 1.0f));
+    if (atElevation > 1) local.z *= std::max(1 - (atElevation - 1) / kHighest, kLeastRadius);
+    const Vec3 offset = Euler(0, heading + swing, 0) * local;
+    const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    return {offset, rotation, SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset))};
+}
+
+OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
+    // Steps of the way up and round. The camera moves away at once, and settles back at these rates a second.
+    constexpr float kStep = 0.1f, kSettling = 0.5f, kTurn = 30, kTurnSettling = 60;
+    const auto distance = [](const Boom& boom) { return Length(boom.offset) * boom.clear; };
+    const Boom asked = BoomAt(elevation, 0);
+    if (closest <= 0 || (_lift <= 0 && _swing == 0 && distance(asked) >= closest)) {
+        _lift = _swing = 0;
+        return asked;
+    }
+    // The least rise that keeps the distance; failing that, the least turn round the target; failing both, whichever
+    // comes nearest to it.
+    float lift = 0, swing = 0, best = distance(asked);
+    const auto consider = [&](float up, float round) {
+        const float reached = distance(BoomAt(elevation + up, round));
+        if (reached <= best) return;
+        best = reached;
+        lift = up;
+        swing = round;
+    };
+    for (float up = kStep; elevation + up < 1 + kHighest + kStep / 2 && best < closest; up += kStep) consider(up, 0);
+    for (float round = kTurn; round <= 180 && best < closest; round += kTurn) {
+        consider(0, round);
+        if (best < closest && round < 180) consider(0, -round);
+    }
+    // Settling back must not bring the camera in, or it would come in at once and only then back out.
+    const float settledLift = lift >= _lift ? lift : MoveTowards(_lift, lift, kSettling * deltaTime);
+    const bool turnsFurther = std::abs(swing) >= std::abs(_swing) && swing != 0;
+    const float settledSwing = turnsFurther ? swing : MoveTowards(_swing, swing, kTurnSettling * deltaTime);
+    const Boom settled = BoomAt(elevation + settledLift, settledSwing);
+    if (distance(settled) >= std::min(best, closest)) {
+        _lift = settledLift;
+        _swing = settledSwing;
+        return settled;
+    }
+    const Boom kept = BoomAt(elevation + _lift, _swing);
+    if (distance(kept) >= std::min(best, closest)) return kept;
+    _lift = lift;
+    _swing = swing;
+    return BoomAt(elevation + lift, swing);
+}
+
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (!camera) return true;
     const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
-    const SightLines sight(corners, scenery);
+    const SightLines sight(corners, scenery, Faded::Stops);
     for (size_t i = 0; i < corners.size(); ++i) {
         if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
     }

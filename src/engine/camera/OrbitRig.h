@@ -63,6 +63,10 @@ public:
     /// may collide with them.
     LayerMask scenery = kScenery;
     float cameraRadius = 0.3f;
+    /// Pushed nearer than this to the target, the camera rises towards the top ring and on over the target, as far as
+    /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
+    /// as under a roof, it swings round the target instead. 0 keeps no distance.
+    float closest = 0;
     /// The camera's near clip, which comes closer as walls push the camera in.
     float nearClip = 0.2f;
 
@@ -82,6 +86,17 @@ private:
     /// the camera's near clip to fit.
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach);
 
+    /// Where the camera goes at one elevation, which may go past the top ring, turned `swing` degrees from the heading:
+    /// the way out to it, its facing, and the share of the way that is clear.
+    struct Boom {
+        Vec3 offset;
+        Quat rotation;
+        float clear;
+    };
+    [[nodiscard]] Boom BoomAt(float atElevation, float swing) const;
+    /// At the elevation and heading asked for, or as far above or round as keeps `closest`.
+    Boom KeepDistance(float deltaTime);
+
     struct Blend {
         Vec3 position;
         Quat rotation;
@@ -92,6 +107,9 @@ private:
     Vec3 _lastGoal = kZero;
     /// The share of the orbit's distance that walls leave.
     float _reach = 1;
+    /// How far above the elevation asked for the camera has risen, and how far round from the heading it has swung.
+    float _lift = 0;
+    float _swing = 0;
     std::optional<Blend> _blend;
     bool _placed = false;
     bool _snap = true;

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
 
@@ -45,6 +47,23 @@ std::shared_ptr<Material> MeshRenderer::MaterialOf(size_t subMesh) const {
     return materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)];
 }
 
+void MeshRenderer::Fade(const void* asker, float share) {
+    const auto mine = std::ranges::find(_fades, asker, &Request::asker);
+    if (share >= 1) {
+        if (mine != _fades.end()) _fades.erase(mine);
+    } else if (mine != _fades.end()) {
+        mine->share = std::max(share, 0.0f);
+    } else {
+        _fades.push_back({asker, std::max(share, 0.0f)});
+    }
+}
+
+float MeshRenderer::Opacity() const {
+    float least = opacity;
+    for (const Request& request : _fades) least = std::min(least, request.share);
+    return least;
+}
+
 // Sight lines look through the running meshes alone.
 void MeshRenderer::OnEnable() {
     Drawable::OnEnable();
@@ -85,9 +104,10 @@ void MeshRenderer::SubmitPosed(DrawList& list, std::span<const Mat4> joints) con
         }
     };
     const Mesh& cheap = farMesh ? *farMesh : *mesh;
-    if (seen) {
+    const float drawnOpacity = Opacity();
+    if (seen && drawnOpacity > 0) {
         forEachSurface(distance < farDistance ? *mesh : cheap, [&](DrawList::Surface surface) {
-            if (opacity < 1) surface.material = &list.faded.emplace_back(Faded(*surface.material, opacity));
+            if (drawnOpacity < 1) surface.material = &list.faded.emplace_back(Faded(*surface.material, drawnOpacity));
             (surface.material->IsTransparent() ? list.transparent : list.opaque).push_back(surface);
         });
     }

@@ -29,13 +29,20 @@ public:
     /// Whether a sight line stops at its mesh, where the pose puts it.
     [[nodiscard]] virtual bool HasSolidShape() const { return true; }
 
+    /// Asks, on `asker`'s behalf, that the mesh be drawn no more opaque than `share` until it asks again; 1 withdraws
+    /// the request. Fades compose: the least share asked for wins, so that each asker keeps only its own.
+    void Fade(const void* asker, float share);
+    /// What the mesh is drawn with: `opacity`, or the least share asked for. At 0 it is not drawn at all.
+    [[nodiscard]] float Opacity() const;
+
     std::shared_ptr<const Mesh> mesh;
     /// One for each sub-mesh.
     std::vector<std::shared_ptr<Material>> materials;
     /// A cheaper mesh with the same sub-meshes and joints, for shadows and from `farDistance` metres on.
     std::shared_ptr<const Mesh> farMesh;
     float farDistance = 14;
-    /// Below 1 the whole mesh is see-through, whatever its materials; its shadow stays.
+    /// Below 1 the whole mesh is see-through, whatever its materials; its shadow stays. What others ask for through
+    /// `Fade` comes on top.
     float opacity = 1;
     bool castShadows = true;
     bool receiveShadows = true;
@@ -49,7 +56,12 @@ protected:
     void SubmitPosed(DrawList& list, std::span<const Mat4> joints) const;
 
 private:
+    struct Request {
+        const void* asker;
+        float share;
+    };
     std::weak_ptr<Material> _ownMaterial;
+    std::vector<Request> _fades;
 };
 
 }  // namespace engine

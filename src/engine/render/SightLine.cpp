@@ -55,7 +55,8 @@ bool HasSolidLookingShape(const MeshRenderer& part) {
 }
 
 bool Stops(const MeshRenderer& part, LayerMask layers, Faded faded) {
-    const bool drawn = faded == Faded::Stops ? part.opacity > 0 : part.opacity >= 1;
+    const float opacity = part.Opacity();
+    const bool drawn = faded == Faded::Stops ? opacity > 0 : opacity >= 1;
     return drawn && layers.Has(part.object.layer) && HasSolidLookingShape(part);
 }
 

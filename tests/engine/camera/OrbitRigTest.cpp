@@ -92,8 +92,11 @@ TEST_F(OrbitRigTest, KeepsItsNearPlaneInFrontOfWhatIsDrawnThoughNothingCollidesW
     EXPECT_FALSE(nearPlaneBehindTheWall());
     EXPECT_LT(camera.nearClip, rig.nearClip / 2);
 
-    // What is faded hides nothing.
+    // What is faded is still drawn and kept out of; what is not drawn hides nothing.
     wall.opacity = 0.5f;
+    game.Run(3);
+    EXPECT_FALSE(nearPlaneBehindTheWall());
+    wall.Fade(&rig, 0);
     game.Run(3);
     EXPECT_THAT(Eye(), Near({0, 3, -4}));
     EXPECT_EQ(camera.nearClip, rig.nearClip);

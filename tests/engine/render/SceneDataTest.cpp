@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,6 +77,32 @@ TEST_F(SceneDataTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
     renderer.SetMaterial(shared);
     EXPECT_NE(renderer.OwnMaterial(), shared);
     EXPECT_THROW(shared->SetColor("_Colour", kBlack), std::invalid_argument);
+}
+
+TEST_F(SceneDataTest, FadesComposeTheLeastWinsAndAWithdrawalRestoresTheRest) {
+    Mesh quad;
+    for (const Vec3 corner : {kZero, kRight, kRight + kUp, kUp}) quad.AddVertex({corner});
+    quad.AddTriangle(0, 1, 2);
+    quad.AddTriangle(0, 2, 3);
+    auto& renderer = SceneObject::Create("Arch").Add<MeshRenderer>(std::make_shared<Mesh>(quad));
+    renderer.opacity = 0.8f;
+    const int body = 0, nearPlane = 0;
+    const auto drawn = [&] {
+        DrawList list(View({0.5f, 0.5f, -3}, kNoRotation, View::Perspective(60, 1, 0.1f, 100)));
+        renderer.Submit(list);
+        return list.opaque.size() + list.transparent.size();
+    };
+    renderer.Fade(&body, 0.3f);
+    renderer.Fade(&nearPlane, 0.5f);
+    EXPECT_EQ(renderer.Opacity(), 0.3f);
+    renderer.Fade(&body, 1);
+    EXPECT_EQ(renderer.Opacity(), 0.5f);
+    renderer.Fade(&nearPlane, 0);
+    EXPECT_EQ(renderer.Opacity(), 0);
+    EXPECT_EQ(drawn(), 0) << "left undrawn";
+    renderer.Fade(&nearPlane, 1);
+    EXPECT_EQ(renderer.Opacity(), 0.8f) << "what it was, not 1";
+    EXPECT_EQ(drawn(), 1);
 }
 
 TEST_F(SceneDataTest, ParticlesComeAtTheirRateAtAnyFrameRate) {

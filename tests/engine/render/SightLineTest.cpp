@@ -89,6 +89,11 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
     part.opacity = 0.5f;
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    // What is not drawn at all stops nothing, and withdrawn, the fade leaves it as it was.
+    part.Fade(&lines, 0);
+    EXPECT_FALSE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
+    part.Fade(&lines, 1);
+    EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
 
     // And one disabled in the same frame is gone at once.
     part.opacity = 1;

@@ -79,7 +79,8 @@ FishPlayer& AddFishPlayer(FishManager& manager) {
     player.control = root.Add<FishControl>();
     player.character = AddFishBody(root, kPlayerSpeed, kMouth);
     player.character->isPlayer = true;
-    player.cameraManager = AddCameraRig(root, player.character->transform);
+    // The fish swims where the camera looks.
+    player.cameraManager = AddCameraRig(root, player.character->transform, Boom::Steers);
 
     const fish::Screen screen = AddFishScreen(root);
     player.gui = screen.gui;

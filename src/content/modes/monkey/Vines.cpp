@@ -57,7 +57,9 @@ private:
         }
         stem->SetRotation(FromToRotation(kDown, Normalized(*_reach)) * transform.Rotation());
         stem->SetLocalScale({1, Length(*_reach) / kStemLength, 1});
-        tail->color.a = stem->object.Get<MeshRenderer>()->opacity = Opacity();
+        const float opacity = Opacity();
+        stem->object.Get<MeshRenderer>()->Fade(this, opacity);
+        tail->color.a = opacity;
     }
 
     /// The camera follows the player right through the rope, which fades before it would fill the picture.

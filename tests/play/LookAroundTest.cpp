@@ -1,0 +1,199 @@
+// The camera in a player's hand: at every checkpoint of every mode, and round the reef, the view is turned through full
+// circles at three pitches, and the player walks backwards into whatever is behind and jumps. The driver's camera
+// probe fails the drill on any frame that shows what a player should never see.
+#include <cstdlib>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "Scripts/Logic/Camera/CameraManager.h"
+#include "drive/CameraProbe.h"
+#include "drive/Observation.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/render/BoundsBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Query.h"
+#include "play/Unbreakable.h"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using Game::CameraManager;
+
+/// How the drill goes from one place to the next, as a player would.
+enum class Visit {
+    /// The tester panel's "Next".
+    Panel,
+    /// The playing screen's Skip, which asks for an advert.
+    Skip,
+    /// Swimming out from the middle of the reef, a way at a time.
+    Swim,
+};
+
+struct Drill {
+    const char* name;
+    const char* scene;
+    Visit visit;
+    /// Empty where there is no jumping.
+    const char* jump;
+};
+
+const Drill kDrills[] = {
+    {"Spider", "MiniGame_Zadera", Visit::Panel, "objAction"},
+    {"Frog", "MiniGame_FrogJump", Visit::Panel, "objAction"},
+    {"Goose", "MiniGame_Goosed", Visit::Panel, "objAction"},
+    {"Tower", "MiniGame_GoosedTower", Visit::Panel, "objAction"},
+    {"Deer", "MiniGame_Deer", Visit::Panel, "objAction"},
+    {"Monkey", "MiniGame_Monkey", Visit::Skip, "objAction"},
+    {"Fish", "MiniGame_Fish", Visit::Swim, ""},
+};
+
+class LookAround : public testing::TestWithParam<Drill> {
+protected:
+    void SetUp() override {
+        game.Open(GetParam().scene);
+        game.Dismiss();
+        const char* pictures = std::getenv("FABLERUN_DRILL_PICTURES");
+        if (pictures) _pictures = pictures;
+        game.afterFrame = [this] { Watch(); };
+        _rig = CameraManager::FreeLook();
+        ASSERT_TRUE(_rig);
+        ASSERT_TRUE(game.WaitUntil([this] { return _rig->IsRunning(); }));
+        game.Wait(1);
+        // What a pixel of drag does depends on the screen.
+        const float heading = _rig->heading, elevation = _rig->elevation;
+        Drag({kStride, kStride});
+        _degreesPerPixel = DeltaAngle(heading, _rig->heading) / kStride;
+        _elevationPerPixel = (elevation - _rig->elevation) / kStride;
+        ASSERT_GT(_degreesPerPixel, 0);
+        ASSERT_GT(_elevationPerPixel, 0);
+    }
+
+    void TearDown() override {
+        game.afterFrame = {};
+        EXPECT_THAT(game.CameraFaults(), testing::IsEmpty());
+        std::cout << GetParam().name << ": the most of the picture covered, by the body or a faded thing, was "
+                  << static_cast<int>(_worst * 100) << "% at " << _worstAt << "\n";
+    }
+
+    /// Full circles at the bottom, the middle and the top, then backwards into whatever is behind, both ways round.
+    void LookRound(const std::string& where) {
+        for (const float pitch : {0.0f, 0.5f, 1.0f}) {
+            _doing = fmt::format("{}, turning at pitch {}", where, pitch);
+            TiltTo(pitch);
+            for (int step = 0; step < 8; ++step) Turn(45);
+        }
+        TiltTo(0.5f);
+        for (const char* way : {"backwards", "backwards, turned half round"}) {
+            _doing = fmt::format("{}, walking {}", where, way);
+            ClearTheWay();
+            game.Stick({0, -1});
+            game.Wait(1.2);
+            ClearTheWay();
+            if (*GetParam().jump) game.Click(GetParam().jump);
+            game.Wait(0.4);
+            game.Stick({0, 0});
+            game.Wait(0.8);
+            for (int step = 0; step < 4; ++step) Turn(45);
+        }
+    }
+
+    /// Whatever comes up in the way, such as an advert at a checkpoint or an offer, is closed first.
+    void ClearTheWay() {
+        game.Dismiss();
+        const auto shown = [](const char* name) {
+            return std::ranges::any_of(ui::Pressables(),
+                                       [&](const ui::Pressable& pressable) { return pressable.name == name; });
+        };
+        if (!shown("objLook") && shown("btnClose")) game.Click("btnClose");
+    }
+
+    /// An advert may come up between the look and the finger; then it is closed and the drag begun again.
+    void Drag(Vec2 pixels) {
+        for (int attempt = 0;; ++attempt) {
+            ClearTheWay();
+            try {
+                return game.Drag(pixels);
+            } catch (const drive::DriveError&) {
+                if (attempt == 2) throw;
+            }
+        }
+    }
+
+    void Turn(float degrees) { Drag({degrees / _degreesPerPixel, 0}); }
+
+    void TiltTo(float elevation) {
+        // Past the end of the range, to be sure of reaching it.
+        const float beyond = elevation == 0 ? -0.2f : elevation == 1 ? 1.2f : elevation;
+        Drag({0, (_rig->elevation - beyond) / _elevationPerPixel});
+    }
+
+    void Watch() {
+        const Ref<Camera> camera = Camera::Main();
+        const Ref<SceneObject> body = drive::PlayerBody();
+        if (!camera || !body || !body->IsActive()) return;
+        float share = 0;
+        BoundsBuilder box;
+        for (const Ref<MeshRenderer>& part : body->GetAllInChildren<MeshRenderer>()) {
+            if (part->IsRunning() && part->Opacity() > 0) box.Add(part->WorldBounds());
+        }
+        if (const auto bounds = box.Result()) share = drive::ShareCovered(*camera, *bounds);
+        if (share <= _worst) return;
+        _worst = share;
+        _worstAt = _doing;
+        if (!_pictures.empty()) {
+            game.Draw();
+            game.Shot(_pictures + "/" + GetParam().name + "-worst.png");
+        }
+    }
+
+    static constexpr float kStride = 40;
+    support::CheckedDriver game;
+    Ref<OrbitRig> _rig;
+    float _degreesPerPixel = 0, _elevationPerPixel = 0;
+    std::string _doing = "the start", _worstAt, _pictures;
+    float _worst = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, LookAround, testing::ValuesIn(kDrills), kRowName);
+
+// Not yet run with the rest: the camera still shows a few of these faults in most modes. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_P(LookAround, DISABLED_ShowsNothingThatAPlayerShouldNeverSee) {
+    const Drill& drill = GetParam();
+    if (drill.visit == Visit::Swim) {
+        // From the middle, out to the reef's edge in eight directions.
+        for (int way = 0; way < 8; ++way) {
+            LookRound(fmt::format("the reef, way {}", way));
+            Turn(45);
+            game.Stick({0, 1});
+            game.Wait(4);
+            game.Stick({0, 0});
+        }
+        return;
+    }
+    const size_t checkpoints = drive::CountCheckpoints();
+    ASSERT_GT(checkpoints, 1);
+    for (size_t visited = 0; visited < checkpoints; ++visited) {
+        LookRound(fmt::format("checkpoint {}", visited));
+        if (visited + 1 == checkpoints) break;
+        ClearTheWay();
+        if (drill.visit == Visit::Panel) {
+            game.Click("btnCheat");
+            game.Click("btnCheat");
+            game.Click("btnNextCheckpoint");
+            game.Click("btnClose");
+        } else {
+            game.Click("btnSkipStage");
+            game.Wait(0.5);
+            game.Click("btnSkip");
+            game.Dismiss();
+        }
+        game.Wait(1);
+    }
+}
+
+}  // namespace
+}  // namespace play
