@@ -86,16 +86,15 @@ float OrbitRig::NearClipAt(float distance) const {
     return std::clamp(distance * kShare, std::min(kClosest, nearClip), nearClip);
 }
 
-float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) {
+float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
     constexpr int kTries = 5;
     const float length = Length(offset);
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (length <= 0 || !camera) return reach;
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
-    camera->nearClip = NearClipAt(reach * length);
     float farthest = length * (reach + margin);
-    for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing)) {
+    for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length))) {
         farthest = std::max(farthest, Distance(from, corner));
     }
     const SightLines sight(Bounds{from, Vec3(farthest)}, scenery, Faded::Stops);
@@ -105,8 +104,8 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
         if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
-        camera->nearClip = NearClipAt(reach * length);
-        const std::array<Vec3, 4> corners = camera->NearCorners(from + offset * reach, facing);
+        const std::array<Vec3, 4> corners =
+            camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length));
         bool clear = true;
         for (size_t i = 0; i < corners.size() && clear; ++i) {
             clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);

@@ -82,9 +82,9 @@ private:
     /// The near clip for a camera that far from the target: closer than `nearClip` as walls push the camera in.
     [[nodiscard]] float NearClipAt(float distance) const;
     [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
-    /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, in front of the scenery. Sets
-    /// the camera's near clip to fit.
-    [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach);
+    /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, with its near plane as
+    /// `NearClipAt` gives it there, in front of the scenery.
+    [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
 
     /// Where the camera goes at one elevation, which may go past the top ring, turned `swing` degrees from the heading:
     /// the way out to it, its facing, and the share of the way that is clear.

@@ -47,10 +47,10 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     return transform.Position() + transform.DirectionToWorld({across, point.z});
 }
 
-std::array<Vec3, 4> Camera::NearCorners(Vec3 eye, Quat facing) const {
-    const Vec2 half = HalfExtentAt(nearClip);
-    return {eye + facing * Vec3(half.x, half.y, nearClip), eye + facing * Vec3(-half.x, half.y, nearClip),
-            eye + facing * Vec3(-half.x, -half.y, nearClip), eye + facing * Vec3(half.x, -half.y, nearClip)};
+std::array<Vec3, 4> Camera::NearCorners(Vec3 eye, Quat facing, float near) const {
+    const Vec2 half = HalfExtentAt(near);
+    return {eye + facing * Vec3(half.x, half.y, near), eye + facing * Vec3(-half.x, half.y, near),
+            eye + facing * Vec3(-half.x, -half.y, near), eye + facing * Vec3(half.x, -half.y, near)};
 }
 
 float Camera::ShareOfScreen(const Bounds& box) const {

@@ -27,7 +27,10 @@ public:
     /// The inverse of `WorldToScreenPoint`.
     [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// The corners of the near plane, in turn round its edge, were the camera there and so turned.
-    [[nodiscard]] std::array<Vec3, 4> NearCorners(Vec3 eye, Quat facing) const;
+    [[nodiscard]] std::array<Vec3, 4> NearCorners(Vec3 eye, Quat facing, float near) const;
+    [[nodiscard]] std::array<Vec3, 4> NearCorners(Vec3 eye, Quat facing) const {
+        return NearCorners(eye, facing, nearClip);
+    }
     [[nodiscard]] std::array<Vec3, 4> NearCorners() const {
         return NearCorners(transform.Position(), transform.Rotation());
     }
