@@ -50,7 +50,7 @@ std::optional<Vec3> Followed(const Camera& camera) {
     if (!rig || !rig->IsRunning() || !rig->target || rig->cameraTransform.Get() != &camera.transform) {
         return std::nullopt;
     }
-    return rig->target->Position();
+    return rig->Followed();
 }
 
 /// Cells across and down the picture, for the share that a body covers: each is about 20 pixels at 1280x720.

@@ -105,12 +105,28 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
         if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
+        // So must the way from the target, and from most of the points kept in sight, which lie near the way out:
+        // the camera comes in to about as far as the scenery in between, and so rises over it where that brings it
+        // nearer than `closest`. A moving thing before the points, which passes, is left alone.
+        const Vec3 eye = from + offset * reach;
+        if (const auto hit = sight.First(_lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
+        float hiddenReach = reach;
+        size_t hidden = 0;
+        for (const Vec3 point : inSight) {
+            const auto hit = sight.First(point, eye);
+            if (!hit || !hit->renderer->still) continue;
+            ++hidden;
+            hiddenReach = std::min(hiddenReach, std::max(hit->along * reach - margin, 0.0f));
+        }
+        if (2 * hidden > inSight.size()) reach = std::min(reach, hiddenReach);
         camera->nearClip = NearClipAt(reach * length);
         const std::array<Vec3, 4> corners = camera->NearCorners(from + offset * reach, facing);
         bool clear = true;
         for (size_t i = 0; i < corners.size() && clear; ++i) {
             clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);
         }
+        // Across the plane too, for a thin thing through its middle.
+        clear = clear && !cut(corners[0], corners[2]) && !cut(corners[1], corners[3]);
         if (clear) return reach;
         reach = std::max(reach - 2 * margin, 0.0f);
     }
@@ -171,7 +187,7 @@ void OrbitRig::Place() {
     Moved().SetPose(position, rotation);
 }
 
-OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {
+OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) {
     // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
     constexpr float kLeastRadius = 0.15f;
     Vec3 local = Offset(std::min(atElevation, 1.0f));
@@ -230,7 +246,7 @@ bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     for (size_t i = 0; i < corners.size(); ++i) {
         if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
     }
-    return true;
+    return !sight.First(corners[0], corners[2]) && !sight.First(corners[1], corners[3]);
 }
 
 }  // namespace engine
