@@ -171,6 +171,17 @@ void OrbitRig::Place() {
 
     Vec3 position = _pivot + offset * _reach;
     if (camera) camera->nearClip = NearClipAt(Length(offset) * _reach);
+    // Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the body:
+    // then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear.
+    if (_reach <= 0 && !inSight.empty() && !NearPlaneClear(position, rotation)) {
+        const size_t middle = inSight.size() / 2;
+        for (size_t i = 0; i < inSight.size(); ++i) {
+            const Vec3 point = inSight[(middle + i) % inSight.size()];
+            if (!NearPlaneClear(point, rotation)) continue;
+            position = point;
+            break;
+        }
+    }
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
