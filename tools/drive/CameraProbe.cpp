@@ -33,7 +33,7 @@ std::string Where(Vec3 point) {
 /// A surface through the near plane shows the inside of whatever it belongs to.
 std::optional<std::string> CutInto(const Camera& camera) {
     const std::array<Vec3, 4> corners = camera.NearCorners();
-    const SightLines sight(corners, kDrawn, Faded::Stops);
+    const SightLines sight(kDrawn, Faded::Stops);
     const std::pair<int, int> lines[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
     for (const auto& [from, to] : lines) {
         if (const auto hit = sight.First(corners[from], corners[to])) {
@@ -89,7 +89,7 @@ float ShareFaded(const Camera& camera, float reach) {
     constexpr int kAcross = 12, kDown = 7;
     const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
     const Vec3 eye = camera.transform.Position();
-    const SightLines sight(Bounds{eye, Vec3(reach)}, kDrawn, Faded::Stops);
+    const SightLines sight(kDrawn, Faded::Stops);
     int faded = 0;
     for (int x = 0; x < kAcross; ++x) {
         for (int y = 0; y < kDown; ++y) {

@@ -101,15 +101,13 @@ private:
         for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
         const size_t roundTheLens = lines.size();
         const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-        std::vector<Vec3> reached(corners.begin(), corners.end());
         for (int x = 0; x < kAcross; ++x) {
             for (int y = 0; y < kDown; ++y) {
                 const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
                 lines.emplace_back(ray.origin, ray.origin + ray.direction * kWashDepth);
-                reached.push_back(lines.back().second);
             }
         }
-        const SightLines sight(reached, kDrawn, Faded::Stops);
+        const SightLines sight(kDrawn, Faded::Stops);
         // Round the lens, anything; on into the picture, what is faded.
         for (size_t i = 0; i < lines.size() && _undrawn.size() < kMostAtOnce;) {
             const auto hit = sight.First(lines[i].first, lines[i].second);

@@ -94,11 +94,7 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
     camera->nearClip = NearClipAt(reach * length);
-    float farthest = length * (reach + margin);
-    for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing)) {
-        farthest = std::max(farthest, Distance(from, corner));
-    }
-    const SightLines sight(Bounds{from, Vec3(farthest)}, scenery, Faded::Stops);
+    const SightLines sight(scenery, Faded::Stops);
     const auto cut = [&](Vec3 a, Vec3 b) { return sight.First(a, b).has_value(); };
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
@@ -253,7 +249,7 @@ bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (!camera) return true;
     const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
-    const SightLines sight(corners, scenery, Faded::Stops);
+    const SightLines sight(scenery, Faded::Stops);
     for (size_t i = 0; i < corners.size(); ++i) {
         if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
     }
