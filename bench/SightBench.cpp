@@ -35,7 +35,7 @@ struct FarAndNear {
         constexpr Vec3 kPivot(0, 1.5f, 0), kEye(0, 4, -6);
         const std::array<Vec3, 4> corners = {kEye + Vec3(-0.05f, -0.03f, 0), kEye + Vec3(0.05f, -0.03f, 0),
                                              kEye + Vec3(0.05f, 0.03f, 0), kEye + Vec3(-0.05f, 0.03f, 0)};
-        const SightLines sight(corners, LayerMask::All());
+        const SightLines sight(LayerMask::All());
         int hits = sight.First(kPivot, kEye).has_value();
         for (size_t i = 0; i < corners.size(); ++i) {
             hits += sight.First(kPivot, corners[i]).has_value();

@@ -9,6 +9,7 @@
 #include "content/characters/MakeWay.h"
 #include "drive/CameraProbe.h"
 #include "drive/Driver.h"
+#include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -39,16 +40,26 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     game.Dismiss();
     drive::CameraProbe probe;
     EXPECT_EQ(probe.Look(), std::nullopt);
+    const Transform& body = Player::Instance()->character->transform;
+    // As the rig frames it, the body's triangles cover some of the picture, and less than the box round them.
+    const Camera& camera = *CameraManager::Main();
+    const float drawn = drive::ShareDrawn(camera, body.object);
+    EXPECT_GT(drawn, 0.005f);
+    BoundsBuilder box;
+    for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) box.Add(part->WorldBounds());
+    EXPECT_LT(drawn, drive::ShareCovered(camera, *box.Result()));
 
     CameraManager::FreeLook()->SetEnabled(false);
     Transform& eye = CameraManager::Main()->transform;
-    const Transform& body = Player::Instance()->character->transform;
     // Faded as it is, the body fills the picture; a single frame of it goes unseen, two do not.
     const int fader = 0;
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 0.3f);
     eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation());
     EXPECT_EQ(probe.Look(), std::nullopt);
     EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the player's body covers")));
+    // Looking away, none of it.
+    eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation() * Euler(0, 180, 0));
+    EXPECT_EQ(drive::ShareDrawn(camera, body.object), 0);
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 1);
     // Level with the player's feet, the near plane reaches below the floor: a frame of it goes unseen, two do not.
     eye.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());

@@ -6,8 +6,8 @@
 
 namespace support {
 
-/// The whole game. An error in the log, up to and during its shutdown, fails the test. What the camera probe finds is
-/// logged as a warning; a test about the camera checks `CameraFaults` itself.
+/// The whole game. An error in the log, up to and during its shutdown, fails the test, and so does any frame in which
+/// the camera showed something that a player should never see.
 class CheckedDriver : public drive::Driver {
 public:
     using Driver::Driver;
@@ -15,6 +15,7 @@ public:
     ~CheckedDriver() {
         Quit();
         EXPECT_THAT(Errors(), testing::IsEmpty());
+        EXPECT_THAT(CameraFaults(), testing::IsEmpty());
     }
 };
 

@@ -33,7 +33,7 @@ std::string Where(Vec3 point) {
 /// A surface through the near plane shows the inside of whatever it belongs to.
 std::optional<std::string> CutInto(const Camera& camera) {
     const std::array<Vec3, 4> corners = camera.NearCorners();
-    const SightLines sight(corners, kDrawn, Faded::Stops);
+    const SightLines sight(kDrawn, Faded::Stops);
     const std::pair<int, int> lines[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
     for (const auto& [from, to] : lines) {
         if (const auto hit = sight.First(corners[from], corners[to])) {
@@ -50,7 +50,28 @@ std::optional<Vec3> Followed(const Camera& camera) {
     if (!rig || !rig->IsRunning() || !rig->target || rig->cameraTransform.Get() != &camera.transform) {
         return std::nullopt;
     }
-    return rig->target->Position();
+    return rig->Followed();
+}
+
+/// Cells across and down the picture, for the share that a body covers: each is about 20 pixels at 1280x720.
+constexpr int kCellsAcross = 64, kCellsDown = 36;
+
+/// Marks the cells whose middles lie within the triangle, given in cells.
+void Cover(std::vector<bool>& cells, Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const float area = side(a, b, c);
+    if (area == 0) return;
+    const Vec2 low = glm::max(glm::floor(glm::min(a, glm::min(b, c))), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(glm::max(a, glm::max(b, c))), Vec2(kCellsAcross, kCellsDown));
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            const Vec2 middle(x + 0.5f, y + 0.5f);
+            const float ab = side(a, b, middle) * area, bc = side(b, c, middle) * area, ca = side(c, a, middle) * area;
+            if (ab >= 0 && bc >= 0 && ca >= 0) cells[y * kCellsAcross + x] = true;
+        }
+    }
 }
 
 /// The box round what is drawn of the player's body, faded or not.
@@ -68,7 +89,7 @@ float ShareFaded(const Camera& camera, float reach) {
     constexpr int kAcross = 12, kDown = 7;
     const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
     const Vec3 eye = camera.transform.Position();
-    const SightLines sight(Bounds{eye, Vec3(reach)}, kDrawn, Faded::Stops);
+    const SightLines sight(kDrawn, Faded::Stops);
     int faded = 0;
     for (int x = 0; x < kAcross; ++x) {
         for (int y = 0; y < kDown; ++y) {
@@ -83,8 +104,10 @@ float ShareFaded(const Camera& camera, float reach) {
 
 /// The player's body, or anything faded, covering much of the picture.
 std::optional<std::string> Filled(const Camera& camera, const SceneObject* body, const std::optional<Bounds>& box) {
-    if (box) {
-        const float share = ShareCovered(camera, *box);
+    // The box is quick and says at least as much as the triangles, so that they are counted only where it might be too
+    // much.
+    if (box && ShareCovered(camera, *box) > kMostOfThePicture) {
+        const float share = ShareDrawn(camera, *body);
         if (share > kMostOfThePicture) {
             return fmt::format("the player's body covers {:.0f}% of the picture", share * 100);
         }
@@ -105,24 +128,29 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
+/// What hides the player: scenery in front of the point that the rig follows, or of most of the body round it.
+struct Hidden {
+    Ref<MeshRenderer> by;
+    const char* what;
+};
+
 /// The scenery in front of the point that the rig follows, or of most of the body round it.
-Ref<MeshRenderer> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
+std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
     std::vector<Vec3> points{followed};
     if (box) {
         for (const float height : {-0.7f, 0.0f, 0.7f}) points.push_back(box->center + kUp * box->extents.y * height);
     }
-    std::vector<Vec3> region = points;
-    region.push_back(eye);
-    const SightLines sight(region, OrbitRig::kScenery, Faded::Stops);
+    const SightLines sight(OrbitRig::kScenery, Faded::Stops);
     Ref<MeshRenderer> first;
     int hidden = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const auto hit = sight.First(points[i], eye);
         if (!hit) continue;
-        if (i == 0) return hit->renderer;
+        if (i == 0) return Hidden{hit->renderer, "the point that the camera follows"};
         if (++hidden == 1) first = hit->renderer;
     }
-    return hidden >= 2 ? first : nullptr;
+    if (hidden < 2) return std::nullopt;
+    return Hidden{first, "most of the body"};
 }
 
 }  // namespace
@@ -150,6 +178,44 @@ float ShareCovered(const Camera& camera, const Bounds& box) {
     return behind > 0 ? size.x * size.y / std::max(screen.x * screen.y, 1.0f) : camera.ShareOfScreen(box);
 }
 
+float ShareDrawn(const Camera& camera, const SceneObject& body) {
+    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+    if (screen.x <= 0 || screen.y <= 0) return 0;
+    const Vec2 toCells = Vec2(kCellsAcross, kCellsDown) / screen;
+    const Vec3 eye = camera.transform.Position(), forward = camera.transform.Forward();
+    // A little beyond the near plane, so that every corner left is in front of the lens.
+    const float nearest = camera.nearClip * 1.01f;
+    std::vector<bool> cells(kCellsAcross * kCellsDown);
+    for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>()) {
+        if (!part->IsRunning() || part->Opacity() <= 0 || !part->mesh) continue;
+        const std::vector<Mat4> poses = part->Poses();
+        const std::vector<Vertex>& vertices = part->mesh->vertices;
+        std::vector<Vec3> world(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Mat4& pose = poses[std::min<size_t>(vertices[i].joint, poses.size() - 1)];
+            world[i] = Vec3(pose * Vec4(vertices[i].position, 1));
+        }
+        for (const std::vector<uint32_t>& triangles : part->mesh->subMeshes) {
+            for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                // The triangle cut at the near plane: at most four corners.
+                std::array<Vec2, 4> corners{};
+                size_t count = 0;
+                for (size_t k = 0; k < 3; ++k) {
+                    const Vec3 from = world[triangles[t + k]], to = world[triangles[t + (k + 1) % 3]];
+                    const float depthFrom = Dot(from - eye, forward), depthTo = Dot(to - eye, forward);
+                    if (depthFrom >= nearest) corners[count++] = Vec2(camera.WorldToScreenPoint(from)) * toCells;
+                    if ((depthFrom >= nearest) != (depthTo >= nearest)) {
+                        const Vec3 cut = Lerp(from, to, (nearest - depthFrom) / (depthTo - depthFrom));
+                        corners[count++] = Vec2(camera.WorldToScreenPoint(cut)) * toCells;
+                    }
+                }
+                for (size_t k = 2; k < count; ++k) Cover(cells, corners[0], corners[k - 1], corners[k]);
+            }
+        }
+    }
+    return static_cast<float>(std::ranges::count(cells, true)) / static_cast<float>(cells.size());
+}
+
 std::optional<std::string> CameraProbe::Look() {
     // Longer than a hammer or a vine takes to swing past.
     constexpr double kLongestHidden = 0.5;
@@ -171,12 +237,12 @@ std::optional<std::string> CameraProbe::Look() {
 
     const Vec3 eye = camera->transform.Position();
     const std::optional<Vec3> followed = Followed(*camera);
-    const Ref<MeshRenderer> wall = followed ? Hiding(eye, *followed, box) : nullptr;
+    const std::optional<Hidden> wall = followed ? Hiding(eye, *followed, box) : std::nullopt;
     if (!wall) {
         _hiddenSince.reset();
     } else if (Time::Now() - _hiddenSince.value_or(Time::Now()) > kLongestHidden && !fault) {
-        fault = fmt::format("{}{} has hidden the player, at {}, since {:.2f} s", wall->object.DebugName(),
-                            wall->Opacity() < 1 ? ", faded," : "", Where(*followed), *_hiddenSince);
+        fault = fmt::format("{}{} has hidden {} of the player, at {}, since {:.2f} s", wall->by->object.DebugName(),
+                            wall->by->Opacity() < 1 ? ", faded," : "", wall->what, Where(*followed), *_hiddenSince);
     } else if (!_hiddenSince) {
         _hiddenSince = Time::Now();
     }

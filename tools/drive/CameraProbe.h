@@ -5,6 +5,7 @@
 
 namespace engine {
 class Camera;
+class SceneObject;
 struct Bounds;
 }  // namespace engine
 
@@ -13,6 +14,11 @@ namespace drive {
 /// How much of the picture the box covers, from 0 to 1: all of it when it takes in the near plane, none when it is all
 /// behind the camera, and what its corners in front cover when it reaches beside or behind it.
 float ShareCovered(const engine::Camera& camera, const engine::Bounds& box);
+
+/// How much of the picture the body's drawn triangles cover, from 0 to 1, faded or not: a coarse grid across the
+/// picture, each of whose cells counts when its middle falls within a triangle, cut at the near plane, of a running
+/// mesh in the body.
+float ShareDrawn(const engine::Camera& camera, const engine::SceneObject& body);
 
 /// Looks through the camera once a frame, as a player would, for what should never be seen: the near plane cutting
 /// into something drawn, faded or not, for two frames running; the player's own body, faded or not, or anything else

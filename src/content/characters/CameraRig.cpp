@@ -41,6 +41,7 @@ private:
         ShowTheNearPlane();
         if (_body) Fade(*_body, 1);
         _body = nullptr;
+        if (_manager && _manager->_freeLook) _manager->_freeLook->inSight.clear();
     }
 
     void Clear() {
@@ -57,6 +58,7 @@ private:
             if (_body) Fade(*_body, 1);
             _body = body;
         }
+        _manager->_freeLook->inSight.clear();
         if (!_body) return;
         std::optional<Bounds> box;
         for (const Ref<MeshRenderer>& part : _body->GetAllInChildren<MeshRenderer>()) {
@@ -71,6 +73,12 @@ private:
         constexpr float kBoxesAway = 2;
         if (box && _boom == Boom::Keeps) {
             _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        }
+        // Three points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
+        std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
+        if (box) {
+            for (const float height : {-0.7f, 0.0f, 0.7f})
+                inSight.push_back(box->center + kUp * box->extents.y * height);
         }
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
         // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
@@ -93,15 +101,13 @@ private:
         for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
         const size_t roundTheLens = lines.size();
         const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-        std::vector<Vec3> reached(corners.begin(), corners.end());
         for (int x = 0; x < kAcross; ++x) {
             for (int y = 0; y < kDown; ++y) {
                 const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
                 lines.emplace_back(ray.origin, ray.origin + ray.direction * kWashDepth);
-                reached.push_back(lines.back().second);
             }
         }
-        const SightLines sight(reached, kDrawn, Faded::Stops);
+        const SightLines sight(kDrawn, Faded::Stops);
         // Round the lens, anything; on into the picture, what is faded.
         for (size_t i = 0; i < lines.size() && _undrawn.size() < kMostAtOnce;) {
             const auto hit = sight.First(lines[i].first, lines[i].second);

@@ -93,23 +93,35 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     if (length <= 0 || !camera) return reach;
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
-    float farthest = length * (reach + margin);
-    for (const Vec3 corner : camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length))) {
-        farthest = std::max(farthest, Distance(from, corner));
-    }
-    const SightLines sight(Bounds{from, Vec3(farthest)}, scenery, Faded::Stops);
+    const SightLines sight(scenery, Faded::Stops);
     const auto cut = [&](Vec3 a, Vec3 b) { return sight.First(a, b).has_value(); };
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
         if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
+        // So must the way from the target, and from most of the points kept in sight, which lie near the way out:
+        // the camera comes in to about as far as the scenery in between, and so rises over it where that brings it
+        // nearer than `closest`. A moving thing before the points, which passes, is left alone.
+        const Vec3 eye = from + offset * reach;
+        if (const auto hit = sight.First(_lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
+        float hiddenReach = reach;
+        size_t hidden = 0;
+        for (const Vec3 point : inSight) {
+            const auto hit = sight.First(point, eye);
+            if (!hit || !hit->renderer->still) continue;
+            ++hidden;
+            hiddenReach = std::min(hiddenReach, std::max(hit->along * reach - margin, 0.0f));
+        }
+        if (2 * hidden > inSight.size()) reach = std::min(reach, hiddenReach);
         const std::array<Vec3, 4> corners =
             camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length));
         bool clear = true;
         for (size_t i = 0; i < corners.size() && clear; ++i) {
             clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);
         }
+        // Across the plane too, for a thin thing through its middle.
+        clear = clear && !cut(corners[0], corners[2]) && !cut(corners[1], corners[3]);
         if (clear) return reach;
         reach = std::max(reach - 2 * margin, 0.0f);
     }
@@ -154,6 +166,17 @@ void OrbitRig::Place() {
 
     Vec3 position = _pivot + offset * _reach;
     if (camera) camera->nearClip = NearClipAt(Length(offset) * _reach);
+    // Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the body:
+    // then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear.
+    if (_reach <= 0 && !inSight.empty() && !NearPlaneClear(position, rotation)) {
+        const size_t middle = inSight.size() / 2;
+        for (size_t i = 0; i < inSight.size(); ++i) {
+            const Vec3 point = inSight[(middle + i) % inSight.size()];
+            if (!NearPlaneClear(point, rotation)) continue;
+            position = point;
+            break;
+        }
+    }
     if (_blend) {
         _blend->elapsed += deltaTime;
         const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
@@ -225,11 +248,11 @@ bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (!camera) return true;
     const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
-    const SightLines sight(corners, scenery, Faded::Stops);
+    const SightLines sight(scenery, Faded::Stops);
     for (size_t i = 0; i < corners.size(); ++i) {
         if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
     }
-    return true;
+    return !sight.First(corners[0], corners[2]) && !sight.First(corners[1], corners[3]);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -27,6 +28,8 @@ public:
     void SnapBehindTarget();
     /// Drops the lag when the camera is next placed, as after a teleport.
     void Snap();
+    /// The point that the camera was last placed to follow: where the target was.
+    [[nodiscard]] Vec3 Followed() const { return _lastGoal; }
 
     /// What the rig circles and looks at.
     Ref<Transform> target;
@@ -67,6 +70,9 @@ public:
     /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
     /// as under a roof, it swings round the target instead. 0 keeps no distance.
     float closest = 0;
+    /// Points besides the target, such as up the middle of the followed body, of which the scenery must not hide most
+    /// from the camera: it comes in, or rises or swings round as for `closest`, until it sees them.
+    std::vector<Vec3> inSight;
     /// The camera's near clip, which comes closer as walls push the camera in.
     float nearClip = 0.2f;
 

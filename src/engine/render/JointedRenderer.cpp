@@ -63,16 +63,21 @@ Bounds JointedRenderer::WorldBounds() const {
     return box.ResultOr(transform.Position());
 }
 
-void JointedRenderer::Submit(DrawList& list) const {
-    if (_joints.empty()) return MeshRenderer::Submit(list);
-    if (animator && list.view.Sees(WorldBounds())) animator->ApplyPose();
+std::vector<Mat4> JointedRenderer::Poses() const {
+    if (_joints.empty()) return MeshRenderer::Poses();
     const Mat4 collapsed = Compose(transform.Position(), kNoRotation, kZero);
     std::vector<Mat4> poses;
     poses.reserve(_joints.size());
     for (const Joint& joint : _joints) {
         poses.push_back(IsShown(joint.transform, object) ? joint.transform->Matrix() * joint.fromMesh : collapsed);
     }
-    SubmitPosed(list, poses);
+    return poses;
+}
+
+void JointedRenderer::Submit(DrawList& list) const {
+    if (_joints.empty()) return MeshRenderer::Submit(list);
+    if (animator && list.view.Sees(WorldBounds())) animator->ApplyPose();
+    SubmitPosed(list, Poses());
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     void Submit(DrawList& list) const override;
     /// Its joints move its vertices away from the mesh's own positions, so sight lines look through it.
     [[nodiscard]] bool HasSolidShape() const override { return false; }
+    /// Each joint's as it stands now; a joint switched off collapses its vertices to the model's position.
+    [[nodiscard]] std::vector<Mat4> Poses() const override;
 
     /// When set, it is asked to pose the joints whenever the model is in view.
     Ref<Animator> animator;

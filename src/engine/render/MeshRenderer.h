@@ -28,6 +28,9 @@ public:
     void Submit(DrawList& list) const override;
     /// Whether a sight line stops at its mesh, where the pose puts it.
     [[nodiscard]] virtual bool HasSolidShape() const { return true; }
+    /// The matrix from the mesh's space to the world that each joint's vertices are drawn with: one, the pose, for a
+    /// mesh without joints.
+    [[nodiscard]] virtual std::vector<Mat4> Poses() const { return {transform.Matrix()}; }
 
     /// Asks, on `asker`'s behalf, that the mesh be drawn no more opaque than `share` until it asks again; 1 withdraws
     /// the request. Fades compose: the least share asked for wins, so that each asker keeps only its own.

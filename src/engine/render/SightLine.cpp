@@ -145,10 +145,6 @@ std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Fad
 
 SightLines::SightLines(LayerMask layers, Faded faded) : _layers(layers), _faded(faded) {}
 
-SightLines::SightLines(const Bounds&, LayerMask layers, Faded faded) : SightLines(layers, faded) {}
-
-SightLines::SightLines(std::span<const Vec3>, LayerMask layers, Faded faded) : SightLines(layers, faded) {}
-
 std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     MeshRenderer* nearest = nullptr;
     float nearestAlong = 0;

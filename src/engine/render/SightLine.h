@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -27,13 +26,10 @@ std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Fad
 /// enabled, disabled or destroyed since the gathering is seen at once. One moved, reshaped or given its mesh later in
 /// the same frame is looked for where its box stood at the gathering, until the next frame.
 ///
-/// Cheap to make: every caller in a frame shares the one gathering. The region and the points say where the lines
-/// will lie, as a reader's note; a line anywhere is answered.
+/// Cheap to make: every caller in a frame shares the one gathering, and a line anywhere is answered.
 class SightLines {
 public:
     explicit SightLines(LayerMask layers, Faded faded = Faded::SeenThrough);
-    SightLines(const Bounds& region, LayerMask layers, Faded faded = Faded::SeenThrough);
-    SightLines(std::span<const Vec3> points, LayerMask layers, Faded faded = Faded::SeenThrough);
 
     /// As `FirstSurface`.
     [[nodiscard]] std::optional<SurfaceHit> First(Vec3 from, Vec3 to) const;

@@ -85,7 +85,7 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
     EXPECT_NEAR(FirstSurface({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}, LayerMask::All())->along, 0.5f, 1e-5f);
 
     // Lines gathered before the fade see it as it is when they are drawn.
-    const SightLines lines(Bounds{kZero, Vec3(30)}, LayerMask::All());
+    const SightLines lines(LayerMask::All());
     part.opacity = 0.5f;
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
