@@ -43,7 +43,9 @@ void ExpectKeptClear(std::span<const std::string_view> controls,
             const std::optional<Rect> natural = text.ScreenRect(Eye());
             ASSERT_TRUE(natural && natural->Overlaps(rect)) << control << ": the fixture misses it";
             const std::optional<Rect> drawn = text.DrawnRect(Eye());
-            if (place == edge) ASSERT_TRUE(drawn) << control << " is grazed, and a little move clears it";
+            if (place == edge) {
+                ASSERT_TRUE(drawn) << control << " is grazed, and a little move clears it";
+            }
             if (!drawn) continue;
             for (const std::string_view other : controls) {
                 EXPECT_FALSE(drawn->Overlaps(ControlRect(other))) << "put on " << control << ", it covers " << other;
