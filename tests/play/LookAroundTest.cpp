@@ -78,13 +78,17 @@ protected:
                   << static_cast<int>(_worst * 100) << "% at " << _worstAt << "\n";
     }
 
-    /// Full circles at the bottom, the middle and the top, then backwards into whatever is behind, both ways round.
+    /// Full circles at the bottom, the middle and the top, standing still at each quarter, then backwards into whatever
+    /// is behind, both ways round.
     void LookRound(const std::string& where) {
         for (const float pitch : {0.0f, 0.5f, 1.0f}) {
             _doing = fmt::format("{}, turning at pitch {}", where, pitch);
             TiltTo(pitch);
             // A quarter to a drag: a few degrees a frame, so that no heading goes unseen.
-            for (int step = 0; step < 4; ++step) Turn(90);
+            for (int step = 0; step < 4; ++step) {
+                Turn(90);
+                game.Wait(kStandingStill);
+            }
         }
         TiltTo(0.5f);
         for (const char* way : {"backwards", "backwards, turned half round"}) {
@@ -97,8 +101,7 @@ protected:
             if (*GetParam().jump && Shown(GetParam().jump)) game.Click(GetParam().jump);
             game.Wait(0.4);
             game.Stick({0, 0});
-            // Longer than the scenery may hide the player.
-            game.Wait(0.6);
+            game.Wait(kStandingStill);
             for (int step = 0; step < 2; ++step) Turn(90);
         }
     }
@@ -149,6 +152,8 @@ protected:
     }
 
     static constexpr float kStride = 40;
+    /// Longer than the scenery may hide the player.
+    static constexpr double kStandingStill = 0.6;
     support::CheckedDriver game;
     Ref<OrbitRig> _rig;
     float _degreesPerPixel = 0, _elevationPerPixel = 0;

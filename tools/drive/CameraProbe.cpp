@@ -128,29 +128,34 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
-/// What hides the player: scenery in front of the point that the rig follows, or of most of the body round it.
+/// What hides the player: scenery in front of the point that the rig follows, or of the body round it.
 struct Hidden {
     Ref<MeshRenderer> by;
     const char* what;
 };
 
-/// The scenery in front of the point that the rig follows, or of most of the body round it.
+/// The scenery in front of the point that the rig follows, of most of the points up the body, or, opaque and still and
+/// well before it, of any one.
 std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
     std::vector<Vec3> points{followed};
     if (box) {
-        for (const float height : {-0.7f, 0.0f, 0.7f}) points.push_back(box->center + kUp * box->extents.y * height);
+        for (const float height : OrbitRig::kBodyPoints) points.push_back(box->center + kUp * box->extents.y * height);
     }
     const SightLines sight(OrbitRig::kScenery, Faded::Stops);
-    Ref<MeshRenderer> first;
+    Ref<MeshRenderer> first, wall;
     int hidden = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const auto hit = sight.First(points[i], eye);
         if (!hit) continue;
         if (i == 0) return Hidden{hit->renderer, "the point that the camera follows"};
+        if (hit->along * Distance(points[i], eye) < OrbitRig::kTouching) continue;
         if (++hidden == 1) first = hit->renderer;
+        const MeshRenderer& by = *hit->renderer;
+        if (!wall && by.still && by.Opacity() >= 1 && hit->along > OrbitRig::kWellBefore) wall = hit->renderer;
     }
-    if (hidden < 2) return std::nullopt;
-    return Hidden{first, "most of the body"};
+    if (hidden >= 2) return Hidden{first, "most of the body"};
+    if (wall) return Hidden{wall, "part of the body"};
+    return std::nullopt;
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ private:
         if (box && _boom == Boom::Keeps) {
             _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
         }
-        // Three points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
+        // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
         if (box) {
-            for (const float height : {-0.7f, 0.0f, 0.7f})
+            for (const float height : OrbitRig::kBodyPoints)
                 inSight.push_back(box->center + kUp * box->extents.y * height);
         }
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;

@@ -100,20 +100,23 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
         if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
-        // So must the way from the target, and from most of the points kept in sight, which lie near the way out:
-        // the camera comes in to about as far as the scenery in between, and so rises over it where that brings it
-        // nearer than `closest`. A moving thing before the points, which passes, is left alone.
+        // So must the way from the target, and from the points kept in sight, which lie near the way out: from most
+        // of them, and from each where an opaque thing stands well before it. The camera comes in to about as far as
+        // the scenery in between, and so rises over it where that brings it nearer than `closest`. A moving thing
+        // before the points, which passes, is left alone, and so is a faded one before only one, as a thin post.
         const Vec3 eye = from + offset * reach;
         if (const auto hit = sight.First(_lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
-        float hiddenReach = reach;
+        float hiddenReach = reach, walledReach = reach;
         size_t hidden = 0;
         for (const Vec3 point : inSight) {
             const auto hit = sight.First(point, eye);
-            if (!hit || !hit->renderer->still) continue;
+            if (!hit || !hit->renderer->still || hit->along * Distance(point, eye) < kTouching) continue;
             ++hidden;
-            hiddenReach = std::min(hiddenReach, std::max(hit->along * reach - margin, 0.0f));
+            const float before = std::max(hit->along * reach - margin, 0.0f);
+            hiddenReach = std::min(hiddenReach, before);
+            if (hit->renderer->Opacity() >= 1 && hit->along > kWellBefore) walledReach = std::min(walledReach, before);
         }
-        if (2 * hidden > inSight.size()) reach = std::min(reach, hiddenReach);
+        reach = std::min(reach, 2 * hidden > inSight.size() ? hiddenReach : walledReach);
         const std::array<Vec3, 4> corners =
             camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length));
         bool clear = true;

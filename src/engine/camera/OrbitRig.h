@@ -17,6 +17,16 @@ public:
     static constexpr LayerMask kScenery =
         LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
 
+    /// Where up the followed body the points kept in sight stand, as shares of its half-height above and below its
+    /// middle: by the feet, at the middle and towards the head.
+    static constexpr std::array<float, 3> kBodyPoints{-0.9f, 0.0f, 0.7f};
+    /// An opaque still thing that stands before one of the points kept in sight, further from it than this share of the
+    /// way to the camera, hides that part of the body; nearer the point, it is what the body stands on or beside.
+    static constexpr float kWellBefore = 0.25f;
+    /// Metres from a point kept in sight within which a thing touches it, as the floor does the feet or the sand a fish
+    /// lying on it, and hides nothing.
+    static constexpr float kTouching = 0.3f;
+
     struct Orbit {
         float height;  ///< above the target
         float radius;
@@ -70,8 +80,9 @@ public:
     /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
     /// as under a roof, it swings round the target instead. 0 keeps no distance.
     float closest = 0;
-    /// Points besides the target, such as up the middle of the followed body, of which the scenery must not hide most
-    /// from the camera: it comes in, or rises or swings round as for `closest`, until it sees them.
+    /// Points besides the target, such as `kBodyPoints` up the middle of the followed body, of which the scenery must
+    /// not hide most, nor an opaque still thing well before any: the camera comes in, or rises or swings round as for
+    /// `closest`, until it sees them.
     std::vector<Vec3> inSight;
     /// The camera's near clip, which comes closer as walls push the camera in.
     float nearClip = 0.2f;
