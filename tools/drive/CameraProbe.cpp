@@ -1,5 +1,8 @@
 #include "drive/CameraProbe.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "Scripts/Logic/Camera/CameraManager.h"
@@ -138,9 +141,7 @@ struct Hidden {
 /// well before it, of any one.
 std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
     std::vector<Vec3> points{followed};
-    if (box) {
-        for (const float height : OrbitRig::kBodyPoints) points.push_back(box->center + kUp * box->extents.y * height);
-    }
+    if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(points));
     const SightLines sight(OrbitRig::kScenery, Faded::Stops);
     Ref<MeshRenderer> first, wall;
     int hidden = 0;

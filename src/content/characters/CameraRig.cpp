@@ -1,5 +1,8 @@
 #include "content/characters/CameraRig.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
 #include "engine/physics/Physics.h"
@@ -76,10 +79,7 @@ private:
         }
         // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
-        if (box) {
-            for (const float height : OrbitRig::kBodyPoints)
-                inSight.push_back(box->center + kUp * box->extents.y * height);
-        }
+        if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(inSight));
         const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
         // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
         // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -17,9 +18,12 @@ public:
     static constexpr LayerMask kScenery =
         LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
 
-    /// Where up the followed body the points kept in sight stand, as shares of its half-height above and below its
-    /// middle: by the feet, at the middle and towards the head.
-    static constexpr std::array<float, 3> kBodyPoints{-0.9f, 0.0f, 0.7f};
+    /// The points up the middle of a body in that box to keep in sight: by the feet, at the middle and towards the
+    /// head.
+    static std::array<Vec3, 3> BodyPoints(const Bounds& body) {
+        const auto at = [&](float share) { return body.center + kUp * body.extents.y * share; };
+        return {at(-0.9f), at(0), at(0.7f)};
+    }
     /// An opaque still thing that stands before one of the points kept in sight, further from it than this share of the
     /// way to the camera, hides that part of the body; nearer the point, it is what the body stands on or beside.
     static constexpr float kWellBefore = 0.25f;
@@ -80,7 +84,7 @@ public:
     /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
     /// as under a roof, it swings round the target instead. 0 keeps no distance.
     float closest = 0;
-    /// Points besides the target, such as `kBodyPoints` up the middle of the followed body, of which the scenery must
+    /// Points besides the target, such as `BodyPoints` up the middle of the followed body, of which the scenery must
     /// not hide most, nor an opaque still thing well before any: the camera comes in, or rises or swings round as for
     /// `closest`, until it sees them.
     std::vector<Vec3> inSight;
