@@ -6,6 +6,7 @@
 #include "app/Boot.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -49,10 +50,12 @@ int main(int argc, char** argv) try {
     Play(options);
     return 0;
 } catch (const app::DataFolderRefused& error) {
-    std::fprintf(stderr, "fablerun: %s\n", error.what());
-    ShowErrorBox("Fablerun", error.what());
+    // It names the data folder, which is the user's text.
+    const std::string line = Log::OneLine(error.what());
+    std::fprintf(stderr, "fablerun: %s\n", line.c_str());
+    ShowErrorBox("Fablerun", line);
     return 1;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "fablerun: %s\n", error.what());
+    std::fprintf(stderr, "fablerun: %s\n", Log::OneLine(error.what()).c_str());
     return 1;
 }

@@ -20,10 +20,10 @@ RemotePref Load() {
         try {
             const std::filesystem::path aside = Files::SetAside(FilePath());
             Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(),
-                         Log::Quote(aside.string()));
-        } catch (const std::filesystem::filesystem_error& failure) {
+                         aside.string());
+        } catch (const std::system_error& failure) {
             Log::Warning("{} cannot be read ({}) nor set aside: {}", RemotePref::kFileName, error.what(),
-                         Log::Quote(failure.what()));
+                         failure.what());
         }
         return {};
     }

@@ -67,7 +67,7 @@ Journal::Journal(std::string_view fileName, uintmax_t limitBytes)
 bool Journal::Append(nlohmann::ordered_json record) {
     record["time"] = static_cast<int64_t>(Time::Unix());
     const bool written = Write(ForeignJson::Write(record) + '\n');
-    if (!written && !std::exchange(_warned, true)) Log::Warning("{} cannot be written", Log::Quote(_path.string()));
+    if (!written && !std::exchange(_warned, true)) Log::Warning("{} cannot be written", _path.string());
     return written;
 }
 
@@ -87,7 +87,7 @@ bool Journal::Write(std::string_view line) const {
     }
     if (WriteWhole(file->value, line)) return true;
     // Room that the disk gave for part of the line is given back, so that the next record begins a line.
-    if (ftruncate(file->value, end) != 0) Log::Warning("{} keeps part of a record", Log::Quote(_path.string()));
+    if (ftruncate(file->value, end) != 0) Log::Warning("{} keeps part of a record", _path.string());
     return false;
 }
 

@@ -89,12 +89,12 @@ struct Warning {
 
 void WarnNotSaving(std::string_view reason) {
     if (std::exchange(Global<Warning>().given, true)) return;
-    Log::Warning("Progress cannot be saved in {}: {}", Log::Quote(App::Current().dataDir.string()), Log::Quote(reason));
+    Log::Warning("Progress cannot be saved in {}: {}", App::Current().dataDir.string(), reason);
 }
 
 void NoteSavingAgain() {
     if (!std::exchange(Global<Warning>().given, false)) return;
-    Log::Warning("Progress is saved in {} again", Log::Quote(App::Current().dataDir.string()));
+    Log::Warning("Progress is saved in {} again", App::Current().dataDir.string());
 }
 
 FolderLock::Taken::Taken(const fs::path& folder)

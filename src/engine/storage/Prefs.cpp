@@ -116,8 +116,7 @@ private:
         } catch (const PrefsDatabase::Error& error) {
             if (!error.isDamage) throw;
             const fs::path aside = Files::SetAside(_path, {"-wal", "-journal", "-shm"});
-            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(),
-                         Log::Quote(aside.string()));
+            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
             return {_path, PrefsDatabase::Access::Write};
         }
     }
