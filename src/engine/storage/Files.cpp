@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -67,15 +68,25 @@ void WriteAtomically(const fs::path& path, std::string_view content, Readers rea
 }
 
 fs::path SetAside(const fs::path& path, std::initializer_list<std::string_view> companions) {
+    // A link counts as what stands at its own name, wherever it points, or even where it points nowhere.
+    const auto stands = [](const std::string& name) {
+        std::error_code absent;
+        return fs::exists(fs::symlink_status(name, absent));
+    };
     const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
+    const auto taken = [&](int number) {
+        return stands(numbered(number)) || std::ranges::any_of(companions, [&](std::string_view companion) {
+                   return stands(numbered(number) + std::string(companion));
+               });
+    };
     int number = 1;
-    while (fs::exists(numbered(number))) ++number;
+    while (taken(number)) ++number;
     // The companions first, so that the file is never found without them.
     for (const std::string_view companion : companions) {
         const std::string name = path.string() + std::string(companion);
-        if (fs::exists(name)) fs::rename(name, numbered(number) + std::string(companion));
+        if (stands(name)) fs::rename(name, numbered(number) + std::string(companion));
     }
-    fs::rename(path, numbered(number));
+    if (stands(path.string())) fs::rename(path, numbered(number));
     return numbered(number);
 }
 

@@ -18,8 +18,9 @@ enum class Readers { Anyone, OwnerOnly };
 /// content or all of the new. Throws `std::system_error` on failure.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Readers readers = Readers::Anyone);
 
-/// Renames a file that cannot be used, and each of its companions (such as "-wal") that exists, to a name that no
-/// earlier casualty has: "<name>.damaged-<n>" and so on. Returns the new name of the file. Throws on failure.
+/// Renames whatever stands at the name of a file that cannot be used, a folder or a link as well, and each of its
+/// companions (such as "-wal") that stands there, to "<name>.damaged-<n>" and so on, with the lowest number that
+/// neither an earlier casualty nor any companion of one has. Returns the new name of the file. Throws on failure.
 std::filesystem::path SetAside(const std::filesystem::path& path,
                                std::initializer_list<std::string_view> companions = {});
 
