@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 
-void Play(const app::Options& options) {
+void Play(app::Options options) {
     // Nothing may touch the data folder before it is held, nor after it is let go.
     const Files::FolderLock dataFolder = app::HoldDataFolder(options.settings);
     // Declared before the rest so that it goes after it: the window's context must outlast whatever draws into it.
@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
     options.AddTo(parser);
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
-    Play(options);
+    Play(std::move(options));
     return 0;
 } catch (const app::DataFolderRefused& error) {
     // It names the data folder, which is the user's text.

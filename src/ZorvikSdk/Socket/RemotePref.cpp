@@ -18,6 +18,7 @@ RemotePref Load() {
         return RecordJson::Read<RemotePref>(ForeignJson::Parse(*text), "the record");
     } catch (const ForeignJson::Error& error) {
         try {
+            Files::CheckHeld();
             const std::filesystem::path aside = Files::SetAside(FilePath());
             Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(),
                          aside.string());
@@ -41,6 +42,7 @@ RemotePref& RemotePref::Current() {
 
 void RemotePref::Save() const {
     try {
+        Files::CheckHeld();
         Files::WriteAtomically(FilePath(), ForeignJson::Write(RecordJson::Write(*this)), Files::Readers::OwnerOnly);
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());

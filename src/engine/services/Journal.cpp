@@ -62,7 +62,7 @@ bool WriteWhole(int descriptor, std::string_view text) {
 }  // namespace
 
 Journal::Journal(std::string_view fileName, uintmax_t limitBytes)
-    : _path(App::Current().dataDir / fileName), _limitBytes(limitBytes) {}
+    : _path(App::Current().dataDir / fileName), _held(App::Current().holdsDataDir), _limitBytes(limitBytes) {}
 
 bool Journal::Append(nlohmann::ordered_json record) {
     record["time"] = static_cast<int64_t>(Time::Unix());
@@ -72,8 +72,7 @@ bool Journal::Append(nlohmann::ordered_json record) {
 }
 
 bool Journal::Write(std::string_view line) const {
-    std::error_code ignored;
-    fs::create_directories(_path.parent_path(), ignored);
+    if (!_held) return false;
     std::optional<Descriptor> file(std::in_place, _path);
     struct stat status {};
     if (file->value < 0 || fstat(file->value, &status) != 0) return false;

@@ -56,7 +56,6 @@ std::optional<std::string> Read(const fs::path& path) {
 void WriteAtomically(const fs::path& path, std::string_view content, Readers readers) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = fs::path(path) += ".tmp";
-    fs::create_directories(folder);
     try {
         WriteAndFlush(draft, content, readers);
         fs::rename(draft, path);
@@ -88,6 +87,16 @@ fs::path SetAside(const fs::path& path, std::initializer_list<std::string_view> 
     }
     if (stands(path.string())) fs::rename(path, numbered(number));
     return numbered(number);
+}
+
+NotHeld::NotHeld() : std::system_error(std::make_error_code(std::errc::permission_denied)) {}
+
+const char* NotHeld::what() const noexcept {
+    return "this copy of the game could not make the folder when it started, so it keeps nothing there";
+}
+
+void CheckHeld() {
+    if (!App::Current().holdsDataDir) throw NotHeld();
 }
 
 namespace {

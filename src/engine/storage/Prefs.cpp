@@ -94,7 +94,12 @@ private:
 
     void Open() {
         try {
-            fs::create_directories(_path.parent_path());
+            // Not even read: the folder may be another copy's by now.
+            Files::CheckHeld();
+        } catch (const Files::NotHeld& error) {
+            return Failed(error.what());
+        }
+        try {
             Take(OpenOrReplace());
             WritePending();
             return;
