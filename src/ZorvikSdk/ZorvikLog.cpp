@@ -111,7 +111,7 @@ void ZorvikLog::ValidateIAP(Callback<const Response&> callback, const KeyValues&
     // Secrets are left out of the log: the token leaves its place in the path empty.
     const std::string shownPath = fmt::format("{}/iap//{}", log->platform, Http::Escape(log->clientId));
     const std::string shownUrl = BuildUrl(log->apiUrl, shownPath, WithoutSecrets(keyValues));
-    engine::Log::Info("validateIAP url: {}", engine::Log::Quote(shownUrl));
+    engine::Log::Info("validateIAP url: {}", shownUrl);
     log->Debug(shownUrl);
     log->DoRequest(*url, {log, answer});
 }
@@ -162,14 +162,12 @@ void ZorvikLog::LoadStoredValues() {
 
 void ZorvikLog::LoadServerConfigCache() {
     ServerConfig::CONFIG() = ServerConfig::Decode(data);
-    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", engine::Log::Quote(configId),
-                      engine::Log::Quote(ServerConfig::CONFIG().ToJson()));
+    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", configId, ServerConfig::CONFIG().ToJson());
 }
 
 void ZorvikLog::LoadServerConfigComplete() {
     ServerConfig::CONFIG() = ServerConfig::Decode(data);
-    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", engine::Log::Quote(configId),
-                      engine::Log::Quote(ServerConfig::CONFIG().ToJson()));
+    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", configId, ServerConfig::CONFIG().ToJson());
     ServerConfig::eventLoadConfigComplete().RaiseGuarded();
 }
 
@@ -298,7 +296,7 @@ void ZorvikLog::DelayCall(int seconds, void (ZorvikLog::*action)()) {
 
 void ZorvikLog::Debug(std::string_view line) const {
     // Debug lines carry addresses and replies, both of which hold the server's text.
-    if (appToken == kDemonstrationToken) engine::Log::Info("{}", engine::Log::Quote(line));
+    if (appToken == kDemonstrationToken) engine::Log::Info("{}", line);
 }
 
 }  // namespace Zorvik

@@ -150,8 +150,7 @@ void LogIAPRevenue(double localizedPrice, const std::string& isoCurrencyCode, co
                    std::string_view transactionSign) {
     if (!State().isInitialized) return;
     const auto onValidated = [=](const Response& reply) {
-        if (reply.status != 0)
-            return engine::Log::Warning("Validate IAP Failed: {}", engine::Log::Quote(reply.message));
+        if (reply.status != 0) return engine::Log::Warning("Validate IAP Failed: {}", reply.message);
         engine::Log::Info("Validate IAP Success");
         AttributionManager::LogIAPRevenue(localizedPrice, isoCurrencyCode);
         ZorvikLog::Log("log_revenue", {"type", "IAP", "revenue", localizedPrice, "currency", isoCurrencyCode,

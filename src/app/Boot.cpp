@@ -20,10 +20,12 @@ void Boot(std::string_view firstScene) {
     Scenes::Load(firstScene.empty() ? Scenes::Names().front() : firstScene);
 }
 
-Files::FolderLock HoldDataFolder(const AppSettings& settings) {
+Files::FolderLock HoldDataFolder(AppSettings& settings) {
     const std::filesystem::path folder = App::DataDirOf(settings);
     try {
-        return Files::FolderLock(folder);
+        Files::FolderLock lock(folder);
+        settings.holdsDataDir = lock.IsHeld();
+        return lock;
     } catch (const Files::FolderLock::Taken&) {
         throw DataFolderRefused("Fablerun is already running with the data folder " + folder.string() +
                                 "; close it first, or give this copy a folder of its own with --data-dir");

@@ -17,8 +17,9 @@ struct DataFolderRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Keeps the data folder of an app with these settings for this copy of the game, before anything in it is read.
-/// Throws `DataFolderRefused`, with a line for the user, when another copy has it or it cannot be held.
-engine::Files::FolderLock HoldDataFolder(const engine::AppSettings& settings);
+/// Keeps the data folder of an app with these settings for this copy of the game, before anything in it is read, and
+/// notes in them whether it is held. Throws `DataFolderRefused`, with a line for the user, when another copy has it or
+/// it cannot be held.
+engine::Files::FolderLock HoldDataFolder(engine::AppSettings& settings);
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Log.h"
+
 namespace app {
 namespace {
 
@@ -34,7 +36,10 @@ void Options::AddTo(CLI::App& parser) {
 
 std::optional<int> Parse(CLI::App& parser, int argc, char** argv) {
     constexpr int kUsageError = 2;
-    parser.failure_message(CLI::FailureMessage::help);
+    // As the usual message, with what the user gave shown rather than obeyed.
+    parser.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return "ERROR: " + engine::Log::OneLine(error.get_name() + ": " + error.what()) + "\n" + app->help();
+    });
     try {
         parser.parse(argc, argv);
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/Boot.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace engine;
 
-void Play(const app::Options& options) {
+void Play(app::Options options) {
     // Nothing may touch the data folder before it is held, nor after it is let go.
     const Files::FolderLock dataFolder = app::HoldDataFolder(options.settings);
     // Declared before the rest so that it goes after it: the window's context must outlast whatever draws into it.
@@ -46,13 +47,15 @@ int main(int argc, char** argv) try {
     options.AddTo(parser);
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     if (const std::optional<int> status = app::Parse(parser, argc, argv)) return *status;
-    Play(options);
+    Play(std::move(options));
     return 0;
 } catch (const app::DataFolderRefused& error) {
-    std::fprintf(stderr, "fablerun: %s\n", error.what());
-    ShowErrorBox("Fablerun", error.what());
+    // It names the data folder, which is the user's text.
+    const std::string line = Log::OneLine(error.what());
+    std::fprintf(stderr, "fablerun: %s\n", line.c_str());
+    ShowErrorBox("Fablerun", line);
     return 1;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "fablerun: %s\n", error.what());
+    std::fprintf(stderr, "fablerun: %s\n", Log::OneLine(error.what()).c_str());
     return 1;
 }

@@ -237,6 +237,7 @@ TEST_F(StartupTest, EveryInstallIsRecordedOnceAndEveryLaterStartAsASession) {
         SCOPED_TRACE(c.situation);
         app.Quit();
         std::filesystem::remove_all(app.dataFolder.path);
+        std::filesystem::create_directory(app.dataFolder.path);  // as the copy that holds it does
         app.Restart();
         c.firstStart();
         for (int later = 0; later < 2; ++later) {

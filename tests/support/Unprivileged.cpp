@@ -12,6 +12,17 @@
 #include <unistd.h>
 
 namespace support {
+namespace {
+
+/// The failures of the running test so far, wherever they were reported.
+int Failures() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed() ? 1 : 0;
+    return failures;
+}
+
+}  // namespace
 
 void AsUnprivileged(const std::function<void()>& body) {
     constexpr uid_t kNobody = 65534;
@@ -24,13 +35,15 @@ void AsUnprivileged(const std::function<void()>& body) {
             std::fprintf(stderr, "cannot become the user nobody: %s\n", std::strerror(errno));
             _exit(2);
         }
+        // Only the body's own failures fail the child, not those that the test had before it.
+        const int before = Failures();
         try {
             body();
         } catch (const std::exception& error) {
             ADD_FAILURE() << "threw " << error.what();
         }
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
+        _exit(Failures() > before ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Soak.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
 namespace drive {
@@ -119,7 +120,7 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& out, std::ostr
             Arguments arguments(line);
             RunCommand(driver, arguments, out);
         } catch (const std::exception& error) {
-            errors << "line " << number << ": " << error.what() << '\n' << std::flush;
+            errors << "line " << number << ": " << Log::OneLine(error.what()) << '\n' << std::flush;
             return 2;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) try {
     drive::DriverSettings settings;
@@ -21,6 +22,6 @@ int main(int argc, char** argv) try {
     std::ifstream file(script);
     return drive::RunScript(driver, script.empty() ? std::cin : file, std::cout, std::cerr);
 } catch (const std::exception& error) {
-    std::cerr << "fablerun-drive: " << error.what() << '\n';
+    std::cerr << "fablerun-drive: " << engine::Log::OneLine(error.what()) << '\n';
     return 2;
 }

@@ -70,7 +70,7 @@ void LoadRemoteConfig() {
         return engine::Log::Warning("The remote configuration is ignored: {}", error.what());
     }
     config.DecodeData();
-    engine::Log::Info("LoadRemoteConfig Complete: {}", engine::Log::Quote(config.ToJson()));
+    engine::Log::Info("LoadRemoteConfig Complete: {}", config.ToJson());
     RemoteConfig::eventLoadConfigComplete().Raise();
 }
 

@@ -18,12 +18,13 @@ RemotePref Load() {
         return RecordJson::Read<RemotePref>(ForeignJson::Parse(*text), "the record");
     } catch (const ForeignJson::Error& error) {
         try {
+            Files::CheckHeld();
             const std::filesystem::path aside = Files::SetAside(FilePath());
             Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(),
-                         Log::Quote(aside.string()));
-        } catch (const std::filesystem::filesystem_error& failure) {
+                         aside.string());
+        } catch (const std::system_error& failure) {
             Log::Warning("{} cannot be read ({}) nor set aside: {}", RemotePref::kFileName, error.what(),
-                         Log::Quote(failure.what()));
+                         failure.what());
         }
         return {};
     }
@@ -41,6 +42,7 @@ RemotePref& RemotePref::Current() {
 
 void RemotePref::Save() const {
     try {
+        Files::CheckHeld();
         Files::WriteAtomically(FilePath(), ForeignJson::Write(RecordJson::Write(*this)), Files::Readers::OwnerOnly);
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());

@@ -35,7 +35,7 @@ KeyValues Joined(KeyValues first, const KeyValues& second) {
 template <class Record>
 void Announce(const Event<const Record&>& event, const Record& reply, std::string_view receiver) {
     event.Raise(reply);
-    Log::Info("{}: {}", receiver, Log::Quote(ForeignJson::Write(RecordJson::Write(reply))));
+    Log::Info("{}: {}", receiver, ForeignJson::Write(RecordJson::Write(reply)));
 }
 
 }  // namespace
@@ -170,11 +170,11 @@ void ServerLogger::OnInitSession(const SCInitSession& reply) {
 
     nlohmann::ordered_json withoutSecret = RecordJson::Write(reply);
     withoutSecret.erase("accessToken");
-    engine::Log::Info("OnInitSession: {}", engine::Log::Quote(ForeignJson::Write(withoutSecret)));
+    engine::Log::Info("OnInitSession: {}", ForeignJson::Write(withoutSecret));
 }
 
 void ServerLogger::OnGameSession(const SCGameSession& reply) {
-    engine::Log::Info("ServerLogger: OnGameSession, sessionId={}", engine::Log::Quote(reply.id));
+    engine::Log::Info("ServerLogger: OnGameSession, sessionId={}", reply.id);
     sessionId = reply.id;
     for (const EventCache& cached : listEventLogOffline) Log(cached.eventName, cached.parameters);
 }

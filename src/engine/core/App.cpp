@@ -36,6 +36,7 @@ fs::path DefaultAssetsDir() {
 App::App(const AppSettings& settings, Clock& clock)
     : clock(clock),
       dataDir(DataDirOf(settings)),
+      holdsDataDir(settings.holdsDataDir),
       assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : settings.assetsDir),
       _lastFrameAt(clock.Monotonic()) {
     if (running != nullptr) throw std::logic_error("an app is already running");

@@ -35,6 +35,9 @@ struct AppSettings {
     std::filesystem::path assetsDir;
     /// Empty: different in every run.
     std::optional<uint64_t> seed;
+    /// False for a copy of the game that could not make its data folder, and so does not hold it: it keeps nothing
+    /// there, even once the folder can be made, since another copy may hold it by then.
+    bool holdsDataDir = true;
 };
 
 /// One run of the game: owns all its state and steps its frames. At most one exists at a time.
@@ -65,6 +68,8 @@ public:
 
     Clock& clock;
     const std::filesystem::path dataDir;
+    /// Nothing is made, written or removed in `dataDir` otherwise (`Files::CheckHeld`).
+    const bool holdsDataDir;
     const std::filesystem::path assetsDir;
 
     Event<bool> eventPause;

@@ -114,10 +114,20 @@ void Write(Level level, std::string_view message) {
 }
 
 std::string Quote(std::string_view text) {
+    constexpr char kMarks[] = {kQuoteBegin, kQuoteEnd, '\0'};
+    const bool isOneQuote = text.size() >= 2 && text.front() == kQuoteBegin && text.back() == kQuoteEnd &&
+                            text.substr(1, text.size() - 2).find_first_of(kMarks) == std::string_view::npos;
+    if (isOneQuote) return std::string(text);
     std::string quoted(1, kQuoteBegin);
     for (const char c : text) quoted += c == kQuoteBegin || c == kQuoteEnd ? '?' : c;
     quoted += kQuoteEnd;
     return quoted;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    while (!text.empty()) AppendHarmless(line, text);
+    return line;
 }
 
 Capture::Capture() {

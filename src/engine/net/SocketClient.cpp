@@ -104,7 +104,7 @@ void SocketClient::Handle(const SocketPacket& packet) {
         case Type::Event: return IsConnected() ? Deliver(packet) : WarnDropped("it is an event ahead of the session");
         case Type::Close: return Lose("the server has closed the connection");
         case Type::Error:
-            Log::Warning("The socket server has refused the connection: {}", Log::Quote(packet.text));
+            Log::Warning("The socket server has refused the connection: {}", packet.text);
             [[fallthrough]];
         case Type::Disconnect: return Leave(State::Closed, packet);
         case Type::Ignored: return;

@@ -8,9 +8,8 @@
 namespace engine {
 
 void AnalyticsService::CheckAndFixDependencies(Callback<Status> done) const {
-    std::error_code error;
-    std::filesystem::create_directories(App::Current().dataDir, error);
-    const Status status = error || injectUnavailable ? Status::Unavailable : Status::Available;
+    // Its journals are kept in the data folder.
+    const Status status = !App::Current().holdsDataDir || injectUnavailable ? Status::Unavailable : Status::Available;
     AfterRealTime(done.GetOwner(), 0, [done, status] { done(status); });
 }
 

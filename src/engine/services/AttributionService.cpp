@@ -59,6 +59,7 @@ bool AttributionService::Settle() {
 
 bool AttributionService::SaveId() {
     try {
+        Files::CheckHeld();
         // In one step, so that a write cut short cannot leave an empty file that reads as another first start.
         Files::WriteAtomically(IdFile(), _unsavedId + "\n");
         _unsavedId.clear();

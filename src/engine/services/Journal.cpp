@@ -62,18 +62,17 @@ bool WriteWhole(int descriptor, std::string_view text) {
 }  // namespace
 
 Journal::Journal(std::string_view fileName, uintmax_t limitBytes)
-    : _path(App::Current().dataDir / fileName), _limitBytes(limitBytes) {}
+    : _path(App::Current().dataDir / fileName), _held(App::Current().holdsDataDir), _limitBytes(limitBytes) {}
 
 bool Journal::Append(nlohmann::ordered_json record) {
     record["time"] = static_cast<int64_t>(Time::Unix());
     const bool written = Write(ForeignJson::Write(record) + '\n');
-    if (!written && !std::exchange(_warned, true)) Log::Warning("{} cannot be written", Log::Quote(_path.string()));
+    if (!written && !std::exchange(_warned, true)) Log::Warning("{} cannot be written", _path.string());
     return written;
 }
 
 bool Journal::Write(std::string_view line) const {
-    std::error_code ignored;
-    fs::create_directories(_path.parent_path(), ignored);
+    if (!_held) return false;
     std::optional<Descriptor> file(std::in_place, _path);
     struct stat status {};
     if (file->value < 0 || fstat(file->value, &status) != 0) return false;
@@ -87,7 +86,7 @@ bool Journal::Write(std::string_view line) const {
     }
     if (WriteWhole(file->value, line)) return true;
     // Room that the disk gave for part of the line is given back, so that the next record begins a line.
-    if (ftruncate(file->value, end) != 0) Log::Warning("{} keeps part of a record", Log::Quote(_path.string()));
+    if (ftruncate(file->value, end) != 0) Log::Warning("{} keeps part of a record", _path.string());
     return false;
 }
 

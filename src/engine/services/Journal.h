@@ -27,6 +27,7 @@ private:
     [[nodiscard]] bool Write(std::string_view line) const;
 
     std::filesystem::path _path;
+    bool _held;
     uintmax_t _limitBytes;
     bool _warned = false;
 };

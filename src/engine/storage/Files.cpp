@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -55,7 +56,6 @@ std::optional<std::string> Read(const fs::path& path) {
 void WriteAtomically(const fs::path& path, std::string_view content, Readers readers) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = fs::path(path) += ".tmp";
-    fs::create_directories(folder);
     try {
         WriteAndFlush(draft, content, readers);
         fs::rename(draft, path);
@@ -67,16 +67,36 @@ void WriteAtomically(const fs::path& path, std::string_view content, Readers rea
 }
 
 fs::path SetAside(const fs::path& path, std::initializer_list<std::string_view> companions) {
+    // A link counts as what stands at its own name, wherever it points, or even where it points nowhere.
+    const auto stands = [](const std::string& name) {
+        std::error_code absent;
+        return fs::exists(fs::symlink_status(name, absent));
+    };
     const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
+    const auto taken = [&](int number) {
+        return stands(numbered(number)) || std::ranges::any_of(companions, [&](std::string_view companion) {
+                   return stands(numbered(number) + std::string(companion));
+               });
+    };
     int number = 1;
-    while (fs::exists(numbered(number))) ++number;
+    while (taken(number)) ++number;
     // The companions first, so that the file is never found without them.
     for (const std::string_view companion : companions) {
         const std::string name = path.string() + std::string(companion);
-        if (fs::exists(name)) fs::rename(name, numbered(number) + std::string(companion));
+        if (stands(name)) fs::rename(name, numbered(number) + std::string(companion));
     }
-    fs::rename(path, numbered(number));
+    if (stands(path.string())) fs::rename(path, numbered(number));
     return numbered(number);
+}
+
+NotHeld::NotHeld() : std::system_error(std::make_error_code(std::errc::permission_denied)) {}
+
+const char* NotHeld::what() const noexcept {
+    return "this copy of the game could not make the folder when it started, so it keeps nothing there";
+}
+
+void CheckHeld() {
+    if (!App::Current().holdsDataDir) throw NotHeld();
 }
 
 namespace {
@@ -89,12 +109,12 @@ struct Warning {
 
 void WarnNotSaving(std::string_view reason) {
     if (std::exchange(Global<Warning>().given, true)) return;
-    Log::Warning("Progress cannot be saved in {}: {}", Log::Quote(App::Current().dataDir.string()), Log::Quote(reason));
+    Log::Warning("Progress cannot be saved in {}: {}", App::Current().dataDir.string(), reason);
 }
 
 void NoteSavingAgain() {
     if (!std::exchange(Global<Warning>().given, false)) return;
-    Log::Warning("Progress is saved in {} again", Log::Quote(App::Current().dataDir.string()));
+    Log::Warning("Progress is saved in {} again", App::Current().dataDir.string());
 }
 
 FolderLock::Taken::Taken(const fs::path& folder)

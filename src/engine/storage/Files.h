@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine::Files {
 
@@ -14,12 +15,13 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 
 enum class Readers { Anyone, OwnerOnly };
 
-/// Replaces the file in one step, making its folder if need be: whatever happens, it holds either all of the old
-/// content or all of the new. Throws `std::system_error` on failure.
+/// Replaces the file in one step: whatever happens, it holds either all of the old content or all of the new. Its
+/// folder must be there already. Throws `std::system_error` on failure.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Readers readers = Readers::Anyone);
 
-/// Renames a file that cannot be used, and each of its companions (such as "-wal") that exists, to a name that no
-/// earlier casualty has: "<name>.damaged-<n>" and so on. Returns the new name of the file. Throws on failure.
+/// Renames whatever stands at the name of a file that cannot be used, a folder or a link as well, and each of its
+/// companions (such as "-wal") that stands there, to "<name>.damaged-<n>" and so on, with the lowest number that
+/// neither an earlier casualty nor any companion of one has. Returns the new name of the file. Throws on failure.
 std::filesystem::path SetAside(const std::filesystem::path& path,
                                std::initializer_list<std::string_view> companions = {});
 
@@ -27,6 +29,15 @@ std::filesystem::path SetAside(const std::filesystem::path& path,
 void WarnNotSaving(std::string_view reason);
 /// After a warning that progress cannot be kept, says that it is kept again.
 void NoteSavingAgain();
+
+/// Thrown instead of making, writing or removing anything in a data folder that this copy of the game does not hold.
+struct NotHeld : std::system_error {
+    NotHeld();
+    [[nodiscard]] const char* what() const noexcept override;
+};
+
+/// Throws `NotHeld` when the running app does not hold its data folder.
+void CheckHeld();
 
 /// Keeps a folder for this process alone while it lasts: another lock on it, in this process or any other, is
 /// refused. The system lets go of it when the process ends, however it ends.
@@ -40,15 +51,17 @@ public:
         Unheld(const std::filesystem::path& folder, int error);
     };
 
-    /// Makes the folder if need be. Throws `Taken` when it is held already, and `Unheld` when it is there but cannot be
-    /// opened or locked. A folder that can be neither made nor found is not held, since nothing can be written there
-    /// either.
+    /// Makes the folder if need be: nothing else does. Throws `Taken` when it is held already, and `Unheld` when it is
+    /// there but cannot be opened or locked. A folder that can be neither made nor found is not held, and then nothing
+    /// may be made or written in it later either (`AppSettings::holdsDataDir`).
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+
+    [[nodiscard]] bool IsHeld() const { return _descriptor >= 0; }
 
 private:
     int _descriptor = -1;

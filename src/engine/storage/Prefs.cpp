@@ -94,7 +94,12 @@ private:
 
     void Open() {
         try {
-            fs::create_directories(_path.parent_path());
+            // Not even read: the folder may be another copy's by now.
+            Files::CheckHeld();
+        } catch (const Files::NotHeld& error) {
+            return Failed(error.what());
+        }
+        try {
             Take(OpenOrReplace());
             WritePending();
             return;
@@ -116,8 +121,7 @@ private:
         } catch (const PrefsDatabase::Error& error) {
             if (!error.isDamage) throw;
             const fs::path aside = Files::SetAside(_path, {"-wal", "-journal", "-shm"});
-            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(),
-                         Log::Quote(aside.string()));
+            Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
             return {_path, PrefsDatabase::Access::Write};
         }
     }

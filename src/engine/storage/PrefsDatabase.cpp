@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -27,16 +28,47 @@ void Check(int result) {
     throw PrefsDatabase::Error(sqlite3_errstr(result), damaged, primary == SQLITE_READONLY);
 }
 
+/// The companions that SQLite keeps beside a store: its log, its rollback journal and the log's index.
+constexpr const char* kCompanions[] = {"-wal", "-journal", "-shm"};
+
+/// Whether a store stands at the name, judged before SQLite is given anything there: it would wait on a pipe, write
+/// through a link to a file elsewhere, or remove a log that stands beside an empty file even when it only reads.
+/// Throws damage for what cannot be opened as a store. A link to a store elsewhere is the store.
+bool Stands(const std::filesystem::path& path) {
+    struct stat store {};
+    const bool present = stat(path.c_str(), &store) == 0;
+    if (present && !S_ISREG(store.st_mode)) throw PrefsDatabase::Error("it is not a file", true);
+    bool logged = false;
+    for (const std::string_view suffix : kCompanions) {
+        struct stat companion {};
+        if (lstat((path.string() + std::string(suffix)).c_str(), &companion) != 0) continue;
+        if (!S_ISREG(companion.st_mode)) {
+            throw PrefsDatabase::Error("what stands beside it as its log, journal or index is not a file", true);
+        }
+        logged = logged || suffix != "-shm";
+    }
+    // The game's store has its first page before it has a log.
+    if (logged && (!present || store.st_size == 0)) {
+        throw PrefsDatabase::Error("a log or journal stands beside it without the store's content", true);
+    }
+    return present;
+}
+
 /// A run that could only read the store leaves its log and the log's index as unwritable as the store was, for SQLite
-/// makes them with the store's permissions. Once the store can be written again, so can they.
+/// makes them with the store's permissions. Once the store can be written again, so can they. Each is changed through
+/// a descriptor opened without following a link, so that only the file at that name is.
 void MendCompanions(const std::filesystem::path& path) {
     struct stat store {};
     if (stat(path.c_str(), &store) != 0 || access(path.c_str(), W_OK) != 0) return;
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::string companion = path.string() + suffix;
-        if (access(companion.c_str(), F_OK) == 0 && access(companion.c_str(), W_OK) != 0) {
-            chmod(companion.c_str(), store.st_mode & 07777);
+        const int descriptor = open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && access(companion.c_str(), W_OK) != 0) {
+            fchmod(descriptor, store.st_mode & 07777);
         }
+        close(descriptor);
     }
 }
 
@@ -94,10 +126,11 @@ std::string UriOf(const std::filesystem::path& path) {
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access) : _connection(nullptr, sqlite3_close) {
+    const bool present = Stands(path);
     if (access == Access::Write) MendCompanions(path);
     // Even for writing, a file is judged as it stands: a connection that may write would first merge a log, or roll
     // back a journal, that another program has left.
-    if (std::error_code absent; std::filesystem::exists(path, absent)) OpenUnchanged(path, access);
+    if (present) OpenUnchanged(path, access);
     if (access == Access::Read) return;
     Connect(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // SQLite opens a file that cannot be written for reading alone, without a word.

@@ -30,8 +30,9 @@ public:
     };
 
     /// Judges the file before anything is written to it, without changing a byte of it or of its log or journal: a
-    /// damaged one, or one that holds anything but the game's table as the game makes it, is left as it is and throws
-    /// an `Error` that is damage. A file that can only be read throws too, for writing.
+    /// damaged one, one that holds anything but the game's table as the game makes it, anything at its name that is
+    /// not a file, or at its companions' names that is not a file of its own, and a log without a store, are left as
+    /// they are and throw an `Error` that is damage. A file that can only be read throws too, for writing.
     PrefsDatabase(const std::filesystem::path& path, Access access);
 
     Prefs::Values ReadAll();

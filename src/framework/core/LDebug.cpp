@@ -21,13 +21,17 @@ Color ColorOf(std::string_view header) {
 
 }  // namespace
 
+// The colours are the logger's own; the caller's text is shown as it stands, tags and all.
+
 std::string GetLog(std::string_view message, std::optional<Color> color) {
     constexpr size_t kRgbDigits = 6;
-    return color ? SetColor(message, ToHtmlStringRgba(*color).substr(1, kRgbDigits)) : std::string(message);
+    const std::string quoted = engine::Log::Quote(message);
+    return color ? SetColor(quoted, ToHtmlStringRgba(*color).substr(1, kRgbDigits)) : quoted;
 }
 
 std::string GetLog(std::string_view header, std::string_view message, std::optional<Color> headerColor) {
-    return fmt::format("[{}] {}", GetLog(header, headerColor ? *headerColor : ColorOf(header)), message);
+    return fmt::format("[{}] {}", GetLog(header, headerColor ? *headerColor : ColorOf(header)),
+                       engine::Log::Quote(message));
 }
 
 }  // namespace Ostrel::LDebug

@@ -18,6 +18,12 @@ void Delete(const fs::path& path) {
 
 }  // namespace
 
+void detail::MakeDeviceFolder() {
+    Files::CheckHeld();
+    // Only the folder of the records: the data folder itself is made by the copy that holds it.
+    fs::create_directory(DeviceFolder());
+}
+
 fs::path GetDevicePath(std::string_view fileName) {
     return DeviceFolder() / fileName;
 }
@@ -27,7 +33,7 @@ fs::path GetProjectPath(std::string_view fileName) {
 }
 
 void DeleteInDevice(std::string_view fileName) {
-    Delete(GetDevicePath(fileName));
+    if (App::Current().holdsDataDir) Delete(GetDevicePath(fileName));
 }
 
 void DeleteInProject(std::string_view fileName) {
@@ -36,6 +42,7 @@ void DeleteInProject(std::string_view fileName) {
 
 void DeleteAllInDevice() {
     if (!fs::exists(DeviceFolder())) return;
+    Files::CheckHeld();
     for (const fs::directory_entry& entry : fs::directory_iterator(DeviceFolder())) {
         if (!entry.is_directory()) fs::remove(entry.path());
     }

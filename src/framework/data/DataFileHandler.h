@@ -26,10 +26,15 @@ std::unique_ptr<T> Load(std::string_view bytes) {
 
 namespace detail {
 
+/// Makes the records' folder in the data folder if need be. Throws `std::system_error` when it cannot.
+void MakeDeviceFolder();
+
 template <class T>
-void Save(const T& record, const std::filesystem::path& path) {
+void Save(const T& record, const std::filesystem::path& path, bool onDevice) {
     try {
-        Files::WriteAtomically(path, DataSerializer::Serialize(record));
+        const std::string bytes = DataSerializer::Serialize(record);
+        if (onDevice) MakeDeviceFolder();
+        Files::WriteAtomically(path, bytes);
     } catch (const SerializationError&) {
         // A record without an encoding lasts for the run only.
         return;
@@ -48,7 +53,7 @@ std::unique_ptr<T> LoadFile(const std::filesystem::path& path) {
 
 template <class T>
 void SaveToDevice(const T& record, std::string_view fileName) {
-    detail::Save(record, GetDevicePath(fileName));
+    detail::Save(record, GetDevicePath(fileName), true);
 }
 template <class T>
 std::unique_ptr<T> LoadFromDevice(std::string_view fileName) {
@@ -60,7 +65,7 @@ void DeleteAllInDevice();
 
 template <class T>
 void SaveToProject(const T& record, std::string_view fileName) {
-    detail::Save(record, GetProjectPath(fileName));
+    detail::Save(record, GetProjectPath(fileName), false);
 }
 template <class T>
 std::unique_ptr<T> LoadFromProject(std::string_view fileName) {

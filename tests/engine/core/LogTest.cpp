@@ -9,9 +9,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(LogTest, QuotedTextCanNeitherCommandTheTerminalNorHideInAColourTag) {
+TEST(LogTest, AMessagesOwnTextObeysItsColourTagsButCannotCommandTheTerminal) {
     testing::internal::CaptureStderr();
-    Log::Info("{}", "<color=#FF0000FF>red</color> \033]0;title\a\r <color=#not a colour at all>");
+    Log::Write(Log::Level::Info, "<color=#FF0000FF>red</color> \033]0;title\a\r <color=#not a colour at all>");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 AllOf(HasSubstr(" ?]0;title?? <color=#not a colour at all>"), Not(HasSubstr("FF0000"))));
 }
@@ -24,7 +24,7 @@ TEST(LogTest, OutsideTextStaysOnItsLineAndShowsItsTags) {
         "31m \x0f<color=#00FF00>green</color> é€";
     Log::Capture capture;
     testing::internal::CaptureStderr();
-    Log::Info("<color=#0000FF>configId</color>={}.", Log::Quote(outside));
+    Log::Info("<color=#0000FF>configId</color>={}.", outside);
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(written, '\n'), 1) << written;
     EXPECT_THAT(written,

@@ -147,6 +147,22 @@ TEST_F(PrefsTest, AStrangersStoreIsSetAsideByteForByteWithItsLogOrJournal) {
     }
 }
 
+TEST_F(PrefsTest, AStoreThatThePlayerLinksElsewhereIsKeptThere) {
+    Prefs::SetInt("Coins", 1);
+    Quit();
+    const TemporaryFolder elsewhere;
+    const fs::path real = elsewhere.path / "progress.db";
+    fs::rename(database, real);
+    fs::create_symlink(real, database);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 1);
+    Prefs::SetInt("Coins", 2);
+    Quit();
+    EXPECT_TRUE(fs::is_symlink(database));
+    EXPECT_EQ(OnDisk(real).at("Coins"), Prefs::Value(2));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST(PrefsAsAUserTest, AStoreThatOpensForReadingAloneCannotSaveUntilItCanBeWritten) {
     namespace fs = std::filesystem;
     support::AsUnprivileged([] {

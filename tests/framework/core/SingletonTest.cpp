@@ -84,6 +84,7 @@ TEST_F(SingletonTest, AnAssetComesFromResourcesOrItsFileAndIsRetriedWhileMissing
     settings.assetsDir = dataFolder.path;
     Restart();
     EXPECT_FALSE(Tuning::Instance());
+    std::filesystem::create_directory(dataFolder.path / "ScriptableObjectSingleton");
     Files::WriteAtomically(dataFolder.path / "ScriptableObjectSingleton/Game.Tuning.json", R"({"speed": 4})");
     EXPECT_EQ(Tuning::Instance()->speed, 4);
 

@@ -86,6 +86,7 @@ TEST_F(DataBlockTest, ATruncatedOrGarbageFileGivesTheDefaultRecord) {
     std::vector<std::string> bad = {"\xff", "\6" + stored.substr(1), stored + "x",
                                     stored.substr(0, stored.size() - 6) + "\xff\xff\xff\x7f"};
     for (size_t size = 0; size < stored.size(); ++size) bad.push_back(stored.substr(0, size));
+    std::filesystem::create_directory(file.parent_path());
     for (const std::string& bytes : bad) {
         Quit();
         Files::WriteAtomically(file, bytes);
