@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Query.h"
 #include "support/CheckedDriver.h"
 #include "support/Course.h"
 
@@ -68,6 +69,21 @@ TEST_F(FrogCourseTest, OnlyTheFirstStartFliesTheCameraAndThenOpensTheTutorial) {
     game.Open(kScene);
     EXPECT_TRUE(Player::Gui()->object.IsActive());
     EXPECT_FALSE(game.WaitUntil(isTeaching, 15));
+}
+
+TEST_F(FrogCourseTest, TheTutorialAfterTheFlightWaitsForTheOfferThatIsUp) {
+    const auto can = [](std::string_view button) { return ui::FindPressable(button).has_value(); };
+    game.Open(kScene);
+    DataManager::interEnabled.Set(0);
+    SendBotsAway();
+    Hero().Kill();
+    ASSERT_TRUE(game.WaitUntil([&] { return can("btnFree"); }, 20)) << "the offer comes once the flight is over";
+    game.Wait(3);
+    EXPECT_FALSE(can("btnStart")) << "the tutorial came over the offer";
+    EXPECT_TRUE(can("btnNoThanks"));
+    game.Click("btnNoThanks");
+    EXPECT_TRUE(game.WaitUntil([&] { return can("btnStart"); }, 2)) << "the tutorial comes once the offer is answered";
+    EXPECT_FALSE(IsOffered());
 }
 
 TEST_F(FrogCourseTest, TheEndingKeepsItsCameraResetsTheProgressAndLeadsHome) {
@@ -125,9 +141,12 @@ TEST_F(FrogCourseTest, DecliningOnTheMeadowReturnsToTheStartAndOnAnEarlierStageS
 TEST_F(FrogCourseTest, ADeathWhileTheOfferClosesBringsItBack) {
     Resume(12);
     DropFrom({-30, 40, 0});
-    game.WaitUntil([] { return Hero().transform.Position().y < 6; });
+    game.Wait(1);
     game.Click("btnClose");
-    ASSERT_TRUE(game.WaitUntil([] { return Hero().WasKilled(); }, 0.3));
+    game.Frame();
+    Hero().Kill();
+    game.Frame();
+    ASSERT_TRUE(Scenes::FindFirst<PopupGoBack>()) << "still closing";
     game.Wait(3);
     game.Click("btnNoThanks");
     game.Wait(1);

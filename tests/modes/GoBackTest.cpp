@@ -1,5 +1,3 @@
-#include <set>
-
 #include <gmock/gmock.h>
 
 #include "Scripts/Data/DataManager.h"
@@ -7,11 +5,13 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Course/BotSpawner.h"
+#include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
+#include "Scripts/Logic/UI/Popup/PopupSetting.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Query.h"
@@ -36,16 +36,17 @@ const ModeRow kModes[] = {
     {"Tower", "MiniGame_GoosedTower", &DataManager::currentIndexCheckpointGoosedTower},
 };
 
-/// A fall ends in the start area, a fall on the course away from it, at the highest checkpoint.
-enum class Mishap { Death, Fall, FallOnCourse };
+/// A fall ends in the start area; a fall on the course away from it, two checkpoints past the highest; a fall in
+/// mid-air, beside that checkpoint, with nothing below.
+enum class Mishap { Death, Fall, FallOnCourse, FallInMidAir };
 enum class Answer { Earned, Refused, Declined, Closed, TimedOut };
 using Case = std::tuple<ModeRow, Mishap, Answer>;
+constexpr const char* kMishapNames[] = {"Death", "Fall", "FallOnCourse", "FallInMidAir"};
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
     constexpr const char* kAnswers[] = {"Earned", "Refused", "Declined", "Closed", "TimedOut"};
-    constexpr const char* kMishaps[] = {"Death", "Fall", "FallOnCourse"};
     const auto& [mode, mishap, answer] = info.param;
-    return std::string(mode.name) + kMishaps[static_cast<int>(mishap)] + kAnswers[static_cast<int>(answer)];
+    return std::string(mode.name) + kMishapNames[static_cast<int>(mishap)] + kAnswers[static_cast<int>(answer)];
 }
 
 void PrintTo(const ModeRow& mode, std::ostream* out) {
@@ -57,6 +58,8 @@ template <class Param>
 class GoBack : public testing::TestWithParam<Param> {
 protected:
     static constexpr int kReached = 2;
+    /// Where a fall away from the start happens: not yet reached.
+    static constexpr int kBeyond = kReached + 2;
 
     void SetUp() override {
         game.Open(mode.scene);
@@ -88,6 +91,22 @@ protected:
         return start + kUp * kAbove;  // the tower has none
     }
 
+    /// High above checkpoint `kBeyond`'s height, beside it, with nothing for a long way below, so that the fall
+    /// outlasts the wait for the decline button.
+    [[nodiscard]] static Vec3 OverNothing() {
+        constexpr float kHigh = 120, kDepth = 110;
+        const Vec3 beside = Checkpoint(kBeyond);
+        for (const float radius : {10.0f, 14.0f, 18.0f}) {
+            for (int step = 0; step < 16; ++step) {
+                const float angle = glm::radians(22.5f * static_cast<float>(step));
+                const Vec3 point = beside + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+                if (!Physics::Raycast(point + kUp * kHigh, kDown, kDepth, Layer::Default)) return point + kUp * kHigh;
+            }
+        }
+        ADD_FAILURE() << "something below every point beside checkpoint " << kBeyond;
+        return beside;
+    }
+
     void Settle() {
         game.Wait(1);
         game.Dismiss();
@@ -97,7 +116,10 @@ protected:
     void Suffer(Mishap mishap) {
         if (mishap == Mishap::Death) return Hero().Kill();
         const float usual = std::exchange(Hero().fallDetector->threshold, 1.0f);
-        Hero().Revive(mishap == Mishap::Fall ? OverTheStartArea() : highest + kUp * 1.6f, kNoRotation);
+        const Vec3 from = mishap == Mishap::Fall           ? OverTheStartArea()
+                          : mishap == Mishap::FallOnCourse ? Checkpoint(kBeyond) + kUp * 1.6f
+                                                           : OverNothing();
+        Hero().Revive(from, kNoRotation);
         game.WaitUntil(IsOffered, 2);
         Hero().fallDetector->threshold = usual;
     }
@@ -166,75 +188,127 @@ INSTANTIATE_TEST_SUITE_P(Table, GoBackTest,
 namespace Game {
 namespace {
 
-std::string_view DeclineCaption() {
-    return Scenes::FindFirst<PopupGoBack>()->txtNoThanks->text;
+/// What the decline button says, as the player reads it.
+struct Outcome {
+    Decline does;
+    std::string_view says;
+};
+constexpr Outcome kToStart{Decline::ToStart, "No, back to the start"};
+constexpr Outcome kGoOn{Decline::GoOnFromHere, "No, go on from here"};
+constexpr Outcome kForget{Decline::ForgetProgress, "No, lose my progress"};
+
+int NearestCheckpoint(Vec3 point) {
+    const auto& checkpoints = EasyDadi_StageManager::checkpoints();
+    const auto nearest = std::ranges::min_element(
+        checkpoints, {}, [&](const auto& checkpoint) { return Distance(checkpoint->transform.Position(), point); });
+    return static_cast<int>(nearest - checkpoints.begin());
 }
 
-using Outcome = std::tuple<ModeRow, Mishap, Decline>;
+bool Shows(std::string_view caption) {
+    const std::vector<std::string> texts = ui::VisibleTexts();
+    return std::ranges::find(texts, caption) != texts.end();
+}
 
-std::string OutcomeName(const testing::TestParamInfo<Outcome>& info) {
-    constexpr const char* kMishaps[] = {"Death", "Fall", "FallOnCourse"};
+using DeclineCase = std::tuple<ModeRow, Mishap, Outcome>;
+
+std::string OutcomeName(const testing::TestParamInfo<DeclineCase>& info) {
     const auto& [mode, mishap, outcome] = info.param;
-    return std::string(mode.name) + kMishaps[static_cast<int>(mishap)];
+    return std::string(mode.name) + kMishapNames[static_cast<int>(mishap)];
 }
 
-using DeclineTest = GoBack<Outcome>;
+using DeclineTest = GoBack<DeclineCase>;
 
 TEST_P(DeclineTest, SaysWhatItDoesAndDoesIt) {
     const auto& [_, mishap, outcome] = GetParam();
+    const bool inMidAir = mishap == Mishap::FallInMidAir;
     Suffer(mishap);
     ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
     ASSERT_TRUE(game.WaitUntil([] { return ui::FindPressable("btnNoThanks").has_value(); }, 2));
-    ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround() || Hero().WasKilled(); }, 5));
+    if (!inMidAir) ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround() || Hero().WasKilled(); }, 5));
     game.Wait(0.1);
-    EXPECT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(outcome));
     const Vec3 landed = Feet();
+    constexpr float kFarBelow = 20;
+    ASSERT_EQ(inMidAir, !Hero().WasKilled() && !Physics::Raycast(landed, kDown, kFarBelow, Layer::Default))
+        << "the fixture";
+    EXPECT_TRUE(Shows(outcome.says)) << testing::PrintToString(ui::VisibleTexts());
     game.Click("btnNoThanks");
     // Longer than the goose's countdown to the start.
     game.Wait(5);
     EXPECT_FALSE(IsOffered());
     EXPECT_FALSE(Hero().WasKilled());
-    switch (outcome) {
+    switch (outcome.does) {
         case Decline::ToStart:
             EXPECT_LT(Distance(Feet(), start), 1);
             EXPECT_EQ(std::max(Progress(), 0), 0);
             break;
-        case Decline::GoOnFromHere:
-            EXPECT_LT(Distance(Feet(), landed), 1);
-            EXPECT_EQ(Progress(), kReached) << "the checkpoint nearest is stored";
+        case Decline::GoOnFromHere: {
+            // In mid-air they would fall for ever: they go on from the checkpoint nearest.
+            const int nearest = NearestCheckpoint(landed);
+            EXPECT_GT(nearest, kReached) << "the fixture";
+            EXPECT_TRUE(Hero().IsOnStableGround());
+            EXPECT_LT(Distance(Feet(), inMidAir ? Checkpoint(nearest) : landed), 1);
+            EXPECT_EQ(Progress(), nearest) << "the checkpoint nearest is stored";
             break;
+        }
         case Decline::ForgetProgress: EXPECT_EQ(Progress(), DataManager::kNotStarted); break;
     }
 }
 
 /// A fall on the course.
-using DeathMeanwhileTest = GoBack<Outcome>;
+using DeathMeanwhileTest = GoBack<DeclineCase>;
 
 TEST_P(DeathMeanwhileTest, MakesTheDeclineSayWhatItDoesNow) {
     Suffer(std::get<Mishap>(GetParam()));
     ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
     game.Wait(2);
-    ASSERT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(Decline::GoOnFromHere));
+    ASSERT_TRUE(Shows(kGoOn.says));
     Hero().Kill();
     game.Wait(0.1);
-    EXPECT_EQ(DeclineCaption(), PopupGoBack::CaptionOf(Decline::ToStart));
+    EXPECT_TRUE(Shows(kToStart.says));
+    EXPECT_FALSE(Shows(kGoOn.says));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DeclineTest,
-                         testing::Values(Outcome{kModes[0], Mishap::Death, Decline::ToStart},
-                                         Outcome{kModes[0], Mishap::Fall, Decline::ToStart},
-                                         Outcome{kModes[0], Mishap::FallOnCourse, Decline::GoOnFromHere},
-                                         Outcome{kModes[1], Mishap::Death, Decline::ToStart},
-                                         Outcome{kModes[1], Mishap::Fall, Decline::ToStart},
-                                         Outcome{kModes[1], Mishap::FallOnCourse, Decline::GoOnFromHere},
-                                         Outcome{kModes[2], Mishap::Death, Decline::ForgetProgress},
-                                         Outcome{kModes[2], Mishap::Fall, Decline::ForgetProgress}),
-                         OutcomeName);
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeclineTest,
+    testing::Values(DeclineCase{kModes[0], Mishap::Death, kToStart}, DeclineCase{kModes[0], Mishap::Fall, kToStart},
+                    DeclineCase{kModes[0], Mishap::FallOnCourse, kGoOn},
+                    DeclineCase{kModes[0], Mishap::FallInMidAir, kGoOn},
+                    DeclineCase{kModes[1], Mishap::Death, kToStart}, DeclineCase{kModes[1], Mishap::Fall, kToStart},
+                    DeclineCase{kModes[1], Mishap::FallOnCourse, kGoOn},
+                    DeclineCase{kModes[1], Mishap::FallInMidAir, kGoOn}, DeclineCase{kModes[2], Mishap::Death, kForget},
+                    DeclineCase{kModes[2], Mishap::Fall, kForget}),
+    OutcomeName);
 
 INSTANTIATE_TEST_SUITE_P(Table, DeathMeanwhileTest,
-                         testing::Values(Outcome{kModes[0], Mishap::FallOnCourse, Decline::GoOnFromHere},
-                                         Outcome{kModes[1], Mishap::FallOnCourse, Decline::GoOnFromHere}),
+                         testing::Values(DeclineCase{kModes[0], Mishap::FallOnCourse, kGoOn},
+                                         DeclineCase{kModes[1], Mishap::FallOnCourse, kGoOn}),
                          OutcomeName);
+
+using CoveredTest = GoBack<std::tuple<ModeRow>>;
+
+/// Another popup comes over the offer, as none that the player can reach does, since the offer's dimmer takes the
+/// touches: a panel that opens by itself without waiting would.
+TEST_P(CoveredTest, CountsDownOnlyWhileInSight) {
+    Suffer(Mishap::Death);
+    ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+    game.Wait(2);
+    Player::Gui()->popupSetting->object.SetActive(true);
+    game.Wait(15);
+    EXPECT_TRUE(IsOffered()) << "its time ran out under the settings";
+    EXPECT_FALSE(ui::FindPressable("btnNoThanks")) << "it is under the settings";
+    game.Click("btnClose");
+    game.Wait(5);
+    EXPECT_TRUE(IsOffered()) << "it went on counting";
+    EXPECT_TRUE(ui::FindPressable("btnNoThanks"));
+    game.Wait(4);
+    EXPECT_FALSE(IsOffered()) << "it ran out in sight";
+    EXPECT_EQ(std::max(Progress(), 0), 0) << "as a decline";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CoveredTest, testing::Combine(testing::ValuesIn(kModes)),
+                         [](const testing::TestParamInfo<std::tuple<ModeRow>>& info) {
+                             return std::string(std::get<ModeRow>(info.param).name);
+                         });
 
 TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
     int offered = 0;
@@ -248,13 +322,6 @@ TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
         EXPECT_TRUE(FindHook<IWayBack>());
     }
     EXPECT_EQ(offered, std::size(kModes));
-}
-
-TEST(DeclineCaptions, TellTheOutcomesApart) {
-    const std::set<std::string_view> captions = {PopupGoBack::CaptionOf(Decline::ToStart),
-                                                 PopupGoBack::CaptionOf(Decline::GoOnFromHere),
-                                                 PopupGoBack::CaptionOf(Decline::ForgetProgress)};
-    EXPECT_EQ(captions.size(), 3);
 }
 
 }  // namespace

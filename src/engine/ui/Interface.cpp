@@ -52,7 +52,12 @@ std::optional<Vec2> MoveClear(const Rect& box, std::span<const Rect> taken, floa
                               const Rect& screen) {
     // A hair more, so that an edge laid on an edge does not count as overlapping after rounding.
     constexpr float kHair = 0.01f;
-    const Rect range = Rect::Between(box.Min() - reach, box.Max() + reach);
+    // The moves that keep it within the screen, and within reach.
+    const Vec2 low = glm::max(-reach, screen.Min() - box.Min());
+    const Vec2 high = glm::min(reach, screen.Max() - box.Max());
+    if (glm::any(glm::greaterThan(low, high))) return std::nullopt;
+
+    const Rect range = Rect::Between(box.Min() + low, box.Max() + high);
     std::vector<Rect> near;
     for (const Rect& rect : taken) {
         if (rect.Grown(margin).Overlaps(range)) near.push_back(rect.Grown(margin + kHair));
@@ -60,16 +65,14 @@ std::optional<Vec2> MoveClear(const Rect& box, std::span<const Rect> taken, floa
     const auto isClear = [&near](const Rect& moved) {
         return std::ranges::none_of(near, [&moved](const Rect& rect) { return rect.Overlaps(moved); });
     };
-    if (isClear(box)) return Vec2(0);
 
-    // The shortest way out lays an edge of the box along an edge of one of them, on each axis that it moves along.
-    std::vector<float> across{0}, along{0};
+    // The shortest way out lays an edge of the box along an edge of one of them, or of the screen, on each axis that
+    // it moves along.
+    std::vector<float> across{0, low.x, high.x}, along{0, low.y, high.y};
     for (const Rect& rect : near) {
         across.insert(across.end(), {rect.Max().x - box.x, rect.x - box.Max().x});
         along.insert(along.end(), {rect.Max().y - box.y, rect.y - box.Max().y});
     }
-    const Vec2 low = glm::max(-reach, glm::min(screen.Min() - box.Min(), Vec2(0)));
-    const Vec2 high = glm::min(reach, glm::max(screen.Max() - box.Max(), Vec2(0)));
     std::optional<Vec2> best;
     for (const float x : across) {
         for (const float y : along) {

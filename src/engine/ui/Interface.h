@@ -36,8 +36,8 @@ private:
     mutable Vec2 _coverScreen{0};
 };
 
-/// The shortest move of `box` that takes it `margin` clear of every rectangle of `taken`, by no more than `reach` along
-/// either axis and no further out of `screen` than it already is; none when there is no such move.
+/// The shortest move of `box` that takes it `margin` clear of every rectangle of `taken` and wholly into `screen`, by
+/// no more than `reach` along either axis; none when there is no such move.
 std::optional<Vec2> MoveClear(const Rect& box, std::span<const Rect> taken, float margin, Vec2 reach,
                               const Rect& screen);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/WorldCanvasRenderer.h"
 
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
@@ -86,17 +88,74 @@ Rect WorldCanvasRenderer::RectAt(const View& view, Vec3 position, const Placing&
     return Rect::Between(centre - size / 2.0f, centre + size / 2.0f);
 }
 
+/// Where every running world canvas stands in one picture.
+struct WorldCanvasRenderer::Layout {
+    uint64_t frame = ~uint64_t{0};
+    Vec3 eye{0};
+    Quat facing{};
+    Mat4 toClip{0};
+    Vec2 screen{0};
+    std::vector<std::pair<const WorldCanvasRenderer*, std::optional<Spot>>> spots;
+
+    [[nodiscard]] bool IsFor(const View& view) const {
+        return frame == Time::FrameCount() && eye == view.position && facing == view.rotation &&
+               toClip == view.toClip && screen == Screen::Current().Size();
+    }
+
+    /// The nearest first, so that it keeps its place and the others give way to it.
+    void LayOut(const View& view) {
+        frame = Time::FrameCount();
+        eye = view.position;
+        facing = view.rotation;
+        toClip = view.toClip;
+        screen = Screen::Current().Size();
+        spots.clear();
+
+        struct Standing {
+            const WorldCanvasRenderer* renderer;
+            Vec3 position;
+            float depth;
+        };
+        std::vector<Standing> standing;
+        for (const Ref<Canvas>& canvas : Global<Interface>().canvases) {
+            if (!canvas || canvas->space != Canvas::Space::World) continue;
+            const Ref<WorldCanvasRenderer> renderer = canvas->object.Get<WorldCanvasRenderer>();
+            if (!renderer) continue;
+            const float rise = canvas->rise ? canvas->rise(view) : 0;
+            const Vec3 position = renderer->transform.Position() + kUp * rise;
+            standing.push_back({renderer.Get(), position, Dot(position - view.position, view.rotation * kForward)});
+        }
+        std::ranges::stable_sort(standing, {}, &Standing::depth);
+
+        std::vector<Rect> taken = Global<Interface>().Cover();
+        for (const Standing& text : standing) {
+            std::optional<Spot> spot = text.renderer->SpotAmong(view, text.position, taken);
+            if (spot) taken.push_back(spot->rect);
+            spots.emplace_back(text.renderer, std::move(spot));
+        }
+    }
+};
+
 std::optional<WorldCanvasRenderer::Spot> WorldCanvasRenderer::SpotFor(const View& view) const {
+    Layout& layout = Global<Layout>();
+    if (!layout.IsFor(view)) layout.LayOut(view);
+    const auto found = std::ranges::find(layout.spots, this, [](const auto& entry) { return entry.first; });
+    if (found != layout.spots.end()) return found->second;
+    // Not yet among the canvases, as in the frame it starts in: clear of the interface alone.
     const float rise = _canvas && _canvas->rise ? _canvas->rise(view) : 0;
-    Vec3 position = transform.Position() + kUp * rise;
+    return SpotAmong(view, transform.Position() + kUp * rise, Global<Interface>().Cover());
+}
+
+std::optional<WorldCanvasRenderer::Spot> WorldCanvasRenderer::SpotAmong(const View& view, Vec3 position,
+                                                                        std::span<const Rect> taken) const {
     const std::optional<Placing> placing = PlaceFor(view, position - view.position);
     if (!placing) return std::nullopt;
     const Rect rect = RectAt(view, position, *placing);
 
     const Vec2 screen = Screen::Current().Size();
     const float reach = _canvas->farthestMove * rect.height;
-    const std::optional<Vec2> move = MoveClear(rect, Global<Interface>().Cover(), kControlMargin,
-                                               Vec2(std::max(reach, rect.width), reach), {0, 0, screen.x, screen.y});
+    const std::optional<Vec2> move =
+        MoveClear(rect, taken, kControlMargin, Vec2(std::max(reach, rect.width), reach), {0, 0, screen.x, screen.y});
     if (!move) return std::nullopt;
     // A move on the screen is one across the view, at the text's depth.
     const float depth = Dot(position - view.position, view.rotation * kForward);

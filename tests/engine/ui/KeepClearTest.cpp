@@ -27,6 +27,9 @@ TEST(MoveClear, TakesTheShortestWayOutWithinReachAndOnTheScreen) {
         {"under the bar's end: past it, nearer than below", {400, 670, 60, 20}, {100, 100}, Vec2(-30, 0)},
         {"too deep for its reach", {1180, 620, 40, 20}, {40, 40}, std::nullopt},
         {"only a way off the screen", {1240, 480, 30, 80}, {40, 40}, std::nullopt},
+        {"cut by the left edge: in", {-30, 300, 100, 30}, {100, 100}, Vec2(30, 0)},
+        {"cut by the right edge by a button: in, and down off it", {1200, 470, 100, 40}, {100, 100}, Vec2(-20, -42)},
+        {"further out than its reach", {-60, 300, 100, 30}, {40, 40}, std::nullopt},
     };
     for (const Case& test : cases) {
         const std::optional<Vec2> move = MoveClear(test.box, controls, 6, test.reach, kScreen);
@@ -34,7 +37,11 @@ TEST(MoveClear, TakesTheShortestWayOutWithinReachAndOnTheScreen) {
         if (!move) continue;
         EXPECT_NEAR(move->x, test.move->x, 0.1f) << test.what;
         EXPECT_NEAR(move->y, test.move->y, 0.1f) << test.what;
-        for (const Rect& control : controls) EXPECT_FALSE(test.box.Moved(*move).Overlaps(control)) << test.what;
+        const Rect moved = test.box.Moved(*move);
+        for (const Rect& control : controls) EXPECT_FALSE(moved.Overlaps(control)) << test.what;
+        EXPECT_TRUE(moved.x >= kScreen.x && moved.Max().x <= kScreen.Max().x && moved.y >= kScreen.y &&
+                    moved.Max().y <= kScreen.Max().y)
+            << test.what;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Scripts/Logic/Camera/CameraManager.h"
+#include "content/course/Hints.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "modes/fish/FishFixture.h"
@@ -137,6 +138,41 @@ TEST_P(TagsOnScreen, AreDrawnClearOfEveryControlOrNotAtAll) {
         }
         return *canvas.object.Get<WorldCanvasRenderer>();
     });
+}
+
+TEST_F(Reef, TagsInLineGiveWayToTheNearest) {
+    EnterAlone(5);
+    Scenes::FindObject("hint")->SetActive(false);
+    game.Wait(0.5);
+    const View eye = content::MainCameraView().value();
+    const Vec3 ahead = eye.rotation * kForward;
+    // Bots of the player's level, a little apart along one line of sight, nearest first.
+    std::vector<const WorldCanvasRenderer*> tags;
+    for (const float distance : {9.0f, 10.5f, 12.0f, 13.5f}) {
+        FishAi& bot = Place(5, kUp * 20.0f);
+        const Transform& canvas = bot.txtLv->object.Parent()->transform;
+        for (int i = 0; i < 2; ++i) {
+            bot.character->ForceTeleport(bot.character->transform.Position() + eye.position + ahead * distance -
+                                         canvas.Position());
+            game.Frame();
+        }
+        tags.push_back(canvas.object.Get<WorldCanvasRenderer>().Get());
+    }
+    const View now = content::MainCameraView().value();
+    const Rect nearest = tags.front()->ScreenRect(now).value();
+    ASSERT_TRUE(tags.back()->ScreenRect(now).value().Overlaps(nearest)) << "the fixture lays them on one another";
+
+    const std::optional<Rect> first = tags.front()->DrawnRect(now);
+    ASSERT_TRUE(first);
+    EXPECT_LT(Length(first->Center() - nearest.Center()), 1) << "the nearest keeps its place";
+    std::vector<Rect> drawn;
+    for (const WorldCanvasRenderer* tag : tags) {
+        if (const auto rect = tag->DrawnRect(now)) drawn.push_back(*rect);
+    }
+    EXPECT_GE(drawn.size(), 2) << "the others step aside where they can";
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " on " << j;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TagsOnScreen, Values(Vec2Int(960, 720), Vec2Int(1280, 720), Vec2Int(1680, 720)));

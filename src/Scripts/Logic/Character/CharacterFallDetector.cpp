@@ -57,9 +57,9 @@ CharacterFallDetector::Below CharacterFallDetector::WhatIsBelow() const {
 
 void CharacterFallDetector::CheckReturnStart() {
     switch (WhatIsBelow()) {
-        case Below::Nothing: return;
+        case Below::Nothing: return ReturnToNearestCheckpoint(true);
         case Below::StartArea: return ReturnToStart();
-        case Below::Course: return ReturnToNearestCheckpoint();
+        case Below::Course: return ReturnToNearestCheckpoint(false);
     }
 }
 
@@ -76,11 +76,14 @@ void CharacterFallDetector::ReturnToStart() {
     if (!_character->isPlayer && keeper) keeper->SetCheckpointCurrent(EasyDadi_StageManager::checkpoints().front());
 }
 
-void CharacterFallDetector::ReturnToNearestCheckpoint() {
-    if (EasyDadi_StageManager::checkpoints().empty()) return;
-    if (const auto keeper = object.Get<ICheckpointKeeper>()) {
-        keeper->GoBackTo(EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform));
-    }
+void CharacterFallDetector::ReturnToNearestCheckpoint(bool standThere) {
+    const auto& checkpoints = EasyDadi_StageManager::checkpoints();
+    if (checkpoints.empty()) return;
+    const int nearest = EasyDadi_StageManager::Instance()->GetNearestChecpoint(transform);
+    if (const auto keeper = object.Get<ICheckpointKeeper>()) keeper->GoBackTo(nearest);
+    if (!standThere) return;
+    const Transform& there = checkpoints[static_cast<size_t>(nearest)]->transform;
+    _character->Revive(there.Position(), there.Rotation());
 }
 
 }  // namespace Game

@@ -12,8 +12,9 @@ public:
     /// What lies below on the default layer, which decides where declining the way back leads.
     enum class Below { Nothing, StartArea, Course };
     [[nodiscard]] Below WhatIsBelow() const;
-    /// The player has declined the way back while still alive. Over the start area they go to the start; over the
-    /// course they stay, and the checkpoint nearest them is stored; over nothing, nothing happens.
+    /// The player has declined the way back while still alive. Over the start area they go to the start; elsewhere the
+    /// checkpoint nearest them is stored, and over the course they fall on from where they are, while over nothing,
+    /// where they would fall for ever, they go on from that checkpoint.
     void CheckReturnStart();
 
     /// The longest harmless drop, in metres.
@@ -30,7 +31,7 @@ private:
     void MeasureFromHere() { _groundY = transform.Position().y; }
     void EndFall();
     void ReturnToStart();
-    void ReturnToNearestCheckpoint();
+    void ReturnToNearestCheckpoint(bool standThere);
 
     Ref<Character> _character;
     float _groundY = 0;

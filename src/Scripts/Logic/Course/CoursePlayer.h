@@ -9,7 +9,8 @@ class CourseCompanion;
 
 /// Starts the player at the stored checkpoint, and stores each higher one that is reached. In a course whose rules
 /// have `wayBack`, it is the way back: the advert revives the player at their checkpoint; a decline after a death, or
-/// over the start area, sends them to the start, and elsewhere lets them go on from where they are.
+/// over the start area, sends them to the start, and elsewhere lets them go on from where they are or, with nothing
+/// below, from the checkpoint nearest.
 class CoursePlayer : public Component, public IStageSkipper, public IWayBack {
 public:
     virtual void InitCharacter();

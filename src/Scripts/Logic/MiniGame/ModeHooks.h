@@ -45,7 +45,8 @@ public:
 enum class Decline {
     /// The player goes to the start, and the stored progress is forgotten.
     ToStart,
-    /// The player goes on from where they are, and the checkpoint nearest there is stored.
+    /// The player goes on from where they are, and the checkpoint nearest there is stored; with nothing below to land
+    /// on, they go on from that checkpoint.
     GoOnFromHere,
     /// The player stays where they are, and the stored progress is forgotten.
     ForgetProgress,

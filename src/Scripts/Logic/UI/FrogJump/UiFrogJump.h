@@ -13,7 +13,8 @@ class UiFrogJump final : public CountdownScreen {
 public:
     UiFrogJump() : CountdownScreen(DataManager::currentIndexCheckpointFrogJump) {}
 
-    void OpenTTR() const { popupTutorial->object.SetActive(true); }
+    /// After the opening tour; an offer that is up meanwhile is answered first.
+    void OpenTTR() const { popupTutorial->OpenWhenClear(); }
 
     Ref<PopupTutorial> popupTutorial;
     Ref<PopupGoBack> popupGoBack;

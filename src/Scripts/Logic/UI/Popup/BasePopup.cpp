@@ -1,5 +1,8 @@
 #include "Scripts/Logic/UI/Popup/BasePopup.h"
 
+#include <limits>
+
+#include "engine/core/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
@@ -9,7 +12,58 @@ namespace {
 /// Of the time that opening takes.
 constexpr float kClosingShare = 0.8f;
 
+/// The popups whose objects are on, in the order they opened, and those waiting for all of them to close.
+class PopupLayer final : public Object {
+public:
+    PopupLayer() { App::Current().On(Phase::LateTweens).Add(this, &PopupLayer::OpenTheNextWaiting); }
+
+    std::vector<Ref<BasePopup>> open;
+    std::vector<Ref<BasePopup>> waiting;
+
+private:
+    void OpenTheNextWaiting() {
+        std::erase_if(open, [](const Ref<BasePopup>& popup) { return !popup; });
+        std::erase_if(waiting, [](const Ref<BasePopup>& popup) { return !popup; });
+        if (!open.empty() || waiting.empty()) return;
+        const Ref<BasePopup> next = waiting.front();
+        waiting.erase(waiting.begin());
+        next->object.SetActive(true);
+    }
+};
+
+bool Holds(const std::vector<Ref<BasePopup>>& popups, const BasePopup* popup) {
+    return std::find(popups.begin(), popups.end(), popup) != popups.end();
+}
+
 }  // namespace
+
+void BasePopup::OpenWhenClear() {
+    PopupLayer& layer = Global<PopupLayer>();
+    if (Holds(layer.open, this)) return;
+    if (layer.open.empty()) return object.SetActive(true);
+    if (!Holds(layer.waiting, this)) layer.waiting.emplace_back(this);
+}
+
+bool BasePopup::IsCovered() const {
+    const std::vector<Ref<BasePopup>>& open = Global<PopupLayer>().open;
+    const auto self = std::find(open.begin(), open.end(), this);
+    return self != open.end() &&
+           std::any_of(std::next(self), open.end(), [](const Ref<BasePopup>& popup) { return popup; });
+}
+
+void BasePopup::OnEnable() {
+    PopupLayer& layer = Global<PopupLayer>();
+    std::erase(layer.waiting, this);
+    std::erase(layer.open, this);
+    layer.open.emplace_back(this);
+    // What opened last is drawn over the others.
+    object.SetSiblingIndex(std::numeric_limits<size_t>::max());
+    Show();
+}
+
+void BasePopup::OnDisable() {
+    std::erase(Global<PopupLayer>().open, this);
+}
 
 void BasePopup::OnCreate() {
     if (!canvasGroup) canvasGroup = object.Get<CanvasGroup>();

@@ -20,6 +20,12 @@ public:
     virtual void OnBtnCloseClick() { Hide(); }
     virtual void Toggle() { isShowing ? Hide() : Show(); }
 
+    /// Opens it now or, while another popup is open, once none is: for a panel that comes by itself, on a timer,
+    /// rather than at the player's tap, so that it never lands on an offer that the player is answering.
+    void OpenWhenClear();
+    /// A popup opened after this one is open, and so drawn over it.
+    [[nodiscard]] bool IsCovered() const;
+
     Ref<Button> btnClose;
     /// When unset, the one on this object.
     Ref<CanvasGroup> canvasGroup;
@@ -32,7 +38,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override { Show(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override { currentTween.Kill(); }
     virtual void OnShowCompleted() {}
     virtual void OnHideCompleted() {}

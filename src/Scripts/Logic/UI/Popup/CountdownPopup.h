@@ -11,7 +11,7 @@ class Label;
 namespace Game {
 
 /// An offer that runs out: each showing counts a text and a ring down in game time, and holds back the button that
-/// declines for a moment.
+/// declines for a moment. The count waits while another popup covers it.
 class CountdownPopup : public BasePopup {
 public:
     void Show() override;
@@ -31,6 +31,8 @@ private:
     [[nodiscard]] virtual Button& DeclineButton() const = 0;
     /// Must hide the popup.
     virtual void OnTimeUp() = 0;
+    /// Holds the ring while another popup covers this one, and says so.
+    bool HeldUnderCover();
 
     LateButton _decline;
     TaskHandle _countdown;
