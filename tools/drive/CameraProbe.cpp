@@ -12,6 +12,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
 
@@ -131,35 +133,38 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
-/// What hides the player: scenery in front of the point that the rig follows, or of the body round it.
-struct Hidden {
-    Ref<MeshRenderer> by;
-    const char* what;
-};
-
-/// The scenery in front of the point that the rig follows, of most of the points up the body, or, opaque and still and
-/// well before it, of any one.
-std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
-    std::vector<Vec3> points{followed};
-    if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(points));
-    const SightLines sight(OrbitRig::kScenery, Faded::Stops);
-    Ref<MeshRenderer> first, wall;
-    int hidden = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const auto hit = sight.First(points[i], eye);
-        if (!hit) continue;
-        if (i == 0) return Hidden{hit->renderer, "the point that the camera follows"};
-        if (hit->along * Distance(points[i], eye) < OrbitRig::kTouching) continue;
-        if (++hidden == 1) first = hit->renderer;
-        const MeshRenderer& by = *hit->renderer;
-        if (!wall && by.still && by.Opacity() >= 1 && hit->along > OrbitRig::kWellBefore) wall = hit->renderer;
+/// Where the player's body is in the picture, for what the probe says of a picture without it.
+std::string WhereUnseen(const Camera& camera, const Sighting& sighting, const std::optional<Bounds>& box) {
+    if (!box) return "faded out of the picture";
+    const Vec3 eye = camera.transform.Position();
+    if (sighting.covers > 0) {
+        const auto hit = SightLines(kDrawn, Faded::SeenThrough).First(eye, box->center);
+        return hit ? "hidden by " + hit->renderer->object.DebugName() : std::string("hidden");
     }
-    if (hidden >= 2) return Hidden{first, "most of the body"};
-    if (wall) return Hidden{wall, "part of the body"};
-    return std::nullopt;
+    return camera.WorldToScreenPoint(box->center).z <= camera.nearClip ? "out of the picture, behind the lens"
+                                                                       : "out of the picture, beside the frame";
 }
 
 }  // namespace
+
+Sighting Sight(Renderer& display, const SceneObject& body) {
+    // A few dozen pixels for a body at a tenth of the size that the rig frames it at.
+    constexpr int kAcross = 160;
+    const auto down = static_cast<int>(std::lround(kAcross / Screen::Current().Aspect()));
+    Sighting sighting{display.Mark([&](const Drawable& drawable) { return drawable.object.IsWithin(body); },
+                                   {kAcross, std::max(down, 1)})};
+    // Whatever a channel's last bit does, a surface writes all of it or none.
+    constexpr uint8_t kLit = 128;
+    int falls = 0, seen = 0;
+    for (const Pixel pixel : sighting.picture.Pixels()) {
+        falls += pixel.r >= kLit;
+        seen += pixel.r >= kLit && pixel.g >= kLit;
+    }
+    const auto pixels = static_cast<float>(sighting.picture.Pixels().size());
+    sighting.covers = static_cast<float>(falls) / std::max(pixels, 1.0f);
+    sighting.seen = falls > 0 ? static_cast<float>(seen) / static_cast<float>(falls) : 0;
+    return sighting;
+}
 
 float ShareCovered(const Camera& camera, const Bounds& box) {
     int behind = 0;
@@ -222,9 +227,7 @@ float ShareDrawn(const Camera& camera, const SceneObject& body) {
     return static_cast<float>(std::ranges::count(cells, true)) / static_cast<float>(cells.size());
 }
 
-std::optional<std::string> CameraProbe::Look() {
-    // Longer than a hammer or a vine takes to swing past.
-    constexpr double kLongestHidden = 0.5;
+std::optional<std::string> CameraProbe::Look(Renderer& display) {
     const Ref<Camera> camera = Camera::Main();
     // Behind a full-screen advert, which holds the game, the world is not seen.
     if (!camera || Time::IsHeld()) return std::nullopt;
@@ -241,19 +244,33 @@ std::optional<std::string> CameraProbe::Look() {
         if (!std::exchange(_filledBefore, fault.has_value())) fault.reset();
     }
 
-    const Vec3 eye = camera->transform.Position();
-    const std::optional<Vec3> followed = Followed(*camera);
-    const std::optional<Hidden> wall = followed ? Hiding(eye, *followed, box) : std::nullopt;
-    if (!wall) {
-        _hiddenSince.reset();
-    } else if (Time::Now() - _hiddenSince.value_or(Time::Now()) > kLongestHidden && !fault) {
-        fault = fmt::format("{}{} has hidden {} of the player, at {}, since {:.2f} s", wall->by->object.DebugName(),
-                            wall->by->Opacity() < 1 ? ", faded," : "", wall->what, Where(*followed), *_hiddenSince);
-    } else if (!_hiddenSince) {
-        _hiddenSince = Time::Now();
+    // Ten times a second of game time: a tenth of a second is less than anything worth seeing takes.
+    constexpr double kPictureEvery = 0.1;
+    if (Time::Now() >= _nextPicture) {
+        _nextPicture = Time::Now() + kPictureEvery;
+        _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
-    if (fault) *fault += " with the eye at " + Where(eye);
+    if (!fault) fault = Unseen(*camera, box);
+    if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
+}
+
+std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const std::optional<Bounds>& box) {
+    // Longer than a hammer or a vine takes to swing past.
+    constexpr double kLongestUnseen = 0.5;
+    // Less of the body than this is a glimpse of a tail or an ear, not the player.
+    constexpr float kGlimpse = 0.05f;
+    // Only the rig means to keep the player in sight: a tour or a close-up is not judged.
+    if (!_sighting || _sighting->seen >= kGlimpse || !Followed(camera) || PlayerOutOfPlay()) {
+        _unseenSince.reset();
+        return std::nullopt;
+    }
+    // Judged in game time, and told in the real time that the driver's reports go by.
+    if (!_unseenSince) _unseenSince = {Time::Now(), Time::RealNow()};
+    if (Time::Now() - _unseenSince->first <= kLongestUnseen) return std::nullopt;
+    return fmt::format("the player has been {} since {:.2f} s ({:.0f}% of the body seen, on {:.1f}% of the picture)",
+                       WhereUnseen(camera, *_sighting, box), _unseenSince->second, _sighting->seen * 100,
+                       _sighting->covers * 100);
 }
 
 }  // namespace drive

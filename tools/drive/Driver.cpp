@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <iterator>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +38,11 @@ T Percentile(std::vector<T> samples, double share) {
     const auto nth = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
     std::ranges::nth_element(samples, nth);
     return *nth;
+}
+
+double Mean(const std::vector<double>& samples) {
+    return samples.empty() ? 0
+                           : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 template <class Done>
@@ -221,7 +228,7 @@ void Driver::ProbeCamera() {
         _faultsBeforeScene = _cameraFaults.size();
     }
     const Stopwatch watch;
-    const std::optional<std::string> fault = _cameraProbe.Look();
+    const std::optional<std::string> fault = _cameraProbe.Look(Display());
     if (_probeTimes) _probeTimes->push_back(watch.Milliseconds());
     if (fault && _faultyFrames++ == 0) {
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
@@ -288,19 +295,31 @@ BenchResult Driver::Bench(double seconds) {
             .triangles = Percentile(triangles, 0.5),
             .frameWorstMs = Percentile(whole, 1),
             .rigMs = Percentile(rig, 0.5),
-            .probeMs = Percentile(probed, 0.5)};
+            .probeMs = Mean(probed)};
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
     Display().SavePng(file);
 }
 
-std::string Driver::State() const {
+std::string Driver::State() {
+    const auto triple = [](Vec3 v) { return Json::array({v.x, v.y, v.z}); };
     Json player;
     if (const auto seen = ObservePlayer()) {
-        player = {{"position", {seen->position.x, seen->position.y, seen->position.z}},
+        const Ref<SceneObject> body = PlayerBody();
+        player = {{"position", triple(seen->position)},
                   {"alive", seen->alive},
-                  {"movement", seen->movement}};
+                  {"movement", seen->movement},
+                  {"seen", body && body->IsActive() ? Sight(Display(), *body).seen : 0}};
+    }
+    Json camera;
+    if (const Ref<Camera> main = Camera::Main()) {
+        const Transform& eye = main->transform;
+        camera = {{"eye", triple(eye.Position())},
+                  {"forward", triple(eye.Forward())},
+                  {"up", triple(eye.Up())},
+                  {"fov", main->fieldOfView},
+                  {"near", main->nearClip}};
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
@@ -311,6 +330,7 @@ std::string Driver::State() const {
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},
                         {"player", player},
+                        {"camera", camera},
                         {"checkpoints", CountCheckpoints()},
                         {"bots", CountBots()},
                         {"objects", Scenes::ObjectCount()},

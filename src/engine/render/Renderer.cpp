@@ -43,9 +43,11 @@ View MainView() {
     return {camera->transform.Position(), camera->transform.Rotation(), camera->ProjectionMatrix(aspect)};
 }
 
-void GatherDrawables(DrawList& list, LayerMask layers) {
+/// Has each drawable on those layers submit to the list that `into` picks for it.
+template <class Into>
+void GatherDrawables(LayerMask layers, Into into) {
     for (const Drawable* drawable : Stage<Drawable>::Members()) {
-        if (layers.Has(drawable->object.layer)) Guarded(drawable, [&] { drawable->Submit(list); });
+        if (layers.Has(drawable->object.layer)) Guarded(drawable, [&] { drawable->Submit(into(*drawable)); });
     }
 }
 
@@ -110,7 +112,7 @@ struct Renderer::Passes {
             sunView = lighting.SunView(view, quality.shadowDistance, quality.shadowMapSize);
         }
         DrawList list(view, sunView);
-        if (camera) GatherDrawables(list, camera->cullingMask);
+        if (camera) GatherDrawables(camera->cullingMask, [&](const Drawable&) -> DrawList& { return list; });
         for (const DrawList::Quads& run : list.quads) Develop(run.texture);
         for (const auto* surfaces : {&list.opaque, &list.transparent}) {
             for (const DrawList::Surface& surface : *surfaces) Develop(surface.material->mainTexture.get());
@@ -157,6 +159,7 @@ struct Renderer::Passes {
     StillShadows stillShadows;
     std::optional<gl::Target> scene;
     std::optional<gl::Target> resolved;
+    std::optional<gl::Target> marks;
     Overlay overlay;
 };
 
@@ -188,6 +191,18 @@ Texture Renderer::Capture() {
     if (ScreenSize().x <= 0 || ScreenSize().y <= 0) throw std::runtime_error("a screen without area has no picture");
     const gl::Target picture({.size = ScreenSize(), .depth = false});
     _passes->DrawFrame(picture.framebuffer, quality);
+    return Read(picture);
+}
+
+Texture Renderer::Mark(const std::function<bool(const Drawable&)>& marked, Vec2Int size) {
+    const View view = MainView();
+    DrawList rest(view), picked(view);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        GatherDrawables(camera->cullingMask,
+                        [&](const Drawable& drawable) -> DrawList& { return marked(drawable) ? picked : rest; });
+    }
+    const gl::Target& picture = Fit(_passes->marks, {.size = size});
+    _passes->world.DrawMarked(rest, picked, picture);
     return Read(picture);
 }
 
