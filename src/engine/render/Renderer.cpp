@@ -203,6 +203,8 @@ Texture Renderer::Mark(const std::function<bool(const Drawable&)>& marked, Vec2I
     }
     const gl::Target& picture = Fit(_passes->marks, {.size = size});
     _passes->world.DrawMarked(rest, picked, picture);
+    // Where nothing else is drawn, this is what lets go of the meshes that are gone.
+    _passes->gpu.meshes.Sweep();
     return Read(picture);
 }
 
