@@ -31,9 +31,9 @@ public:
 private:
     // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
     // second.
-    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f, kWashedOver = 0.5f;
-    /// The least that the rig keeps between the camera and what it follows.
-    static constexpr float kClosest = 2;
+    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f;
+    /// Metres: the least that the rig keeps between the camera and a body that does not steer by the view.
+    static constexpr float kLeastDistance = 2;
     /// Whatever is drawn. Bodies are jointed, which sight lines look past.
     static constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -63,19 +63,13 @@ private:
         }
         _manager->_freeLook->inSight.clear();
         if (!_body) return;
-        std::optional<Bounds> box;
-        for (const Ref<MeshRenderer>& part : _body->GetAllInChildren<MeshRenderer>()) {
-            if (!part->IsRunning()) continue;
-            if (box) {
-                box->Enclose(part->WorldBounds());
-            } else {
-                box = part->WorldBounds();
-            }
-        }
-        // Nearer than this, the body's box would fill about a third of the picture.
-        constexpr float kBoxesAway = 2;
-        if (box && _boom == Boom::Keeps) {
-            _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
+        // Nearer than two boxes, the body's box would fill about a third of the picture; a body that steers by the
+        // view is let come to one, so that the view turns by itself only when the body would pass the lens.
+        if (box) {
+            const float boxesAway = _boom == Boom::Keeps ? 2 : 1;
+            _manager->_freeLook->closest =
+                std::max(_boom == Boom::Keeps ? kLeastDistance : 0, boxesAway * Length(box->Size()));
         }
         // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
@@ -86,7 +80,7 @@ private:
         // picture.
         BoundsBuilder lens;
         for (const Vec3 corner : _manager->_camera->NearCorners()) lens.Add(corner);
-        const bool inside = box && (box->Intersects(*lens.Result()) || share > kWashedOver);
+        const bool inside = box && (box->Intersects(*lens.Result()) || share > OrbitRig::kWashedOver);
         Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
     }
 
@@ -100,7 +94,7 @@ private:
         std::vector<std::pair<Vec3, Vec3>> lines;
         for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
         const size_t roundTheLens = lines.size();
-        const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+        const Vec2 screen = Camera::ScreenSize();
         for (int x = 0; x < kAcross; ++x) {
             for (int y = 0; y < kDown; ++y) {
                 const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
