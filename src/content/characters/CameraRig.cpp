@@ -5,10 +5,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/SightLine.h"
+#include "engine/render/Stage.h"
 #include "engine/render/StaticMerge.h"
 
 namespace content {
@@ -74,13 +74,15 @@ private:
         // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
         if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(inSight));
-        const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
-        // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
-        // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the
-        // picture.
+        // Where the rig has had to bring the lens into the body, or right up to it or past it, as when a sail sweeps
+        // through the way out, the body is not drawn at all until the camera backs off: so near, it would only wash
+        // over the picture.
+        const Camera& camera = *_manager->_camera;
         BoundsBuilder lens;
-        for (const Vec3 corner : _manager->_camera->NearCorners()) lens.Add(corner);
-        const bool inside = box && (box->Intersects(*lens.Result()) || share > OrbitRig::kWashedOver);
+        for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
+        const float share = box ? camera.ShareOfScreen(*box) : 0;
+        const bool inside =
+            box && (camera.ReachesBehind(*box) || box->Intersects(*lens.Result()) || share > OrbitRig::kWashedOver);
         Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
     }
 
@@ -114,22 +116,18 @@ private:
             hit->renderer->Fade(&_undrawn, 0);
             _undrawn.push_back(hit->renderer);
         }
-        // Bodies are jointed, which sight lines look past: one whose box takes in the near plane goes too, and so does
-        // one so close that, faded, it would wash over much of the picture.
-        constexpr float kReach = 3, kCrowding = 0.3f;
-        constexpr LayerMask kBodies{Layer::Character, Layer::Fish};
+        // Jointed models, which sight lines look past, as the bodies of bots: one whose box takes in the near plane
+        // goes too, and so does one so close that, faded, it would wash over much of the picture.
+        constexpr float kCrowding = 0.3f;
         BoundsBuilder plane;
         for (const Vec3 corner : corners) plane.Add(corner);
         const Bounds lens = plane.ResultOr(kZero);
-        for (const Ref<Collider>& collider : Physics::OverlapSphere(lens.center, kReach, kBodies)) {
-            if (_body && collider->object.IsWithin(*_body)) continue;
-            for (const Ref<MeshRenderer>& part : collider->object.GetAllInChildren<MeshRenderer>()) {
-                const Bounds box = part->WorldBounds();
-                if (!part->IsRunning() || (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding)) continue;
-                if (_body && part->object.IsWithin(*_body)) continue;
-                part->Fade(&_undrawn, 0);
-                _undrawn.push_back(part);
-            }
+        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+            if (part->HasSolidShape() || part->Opacity() <= 0 || (_body && part->object.IsWithin(*_body))) continue;
+            const Bounds box = part->WorldBounds();
+            if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding) continue;
+            part->Fade(&_undrawn, 0);
+            _undrawn.push_back(part);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -217,6 +218,8 @@ void OrbitRig::Place() {
         }
     }
     Moved().SetPose(position, rotation);
+    // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
+    PoseWhatTheCameraSees();
 }
 
 OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {

@@ -50,6 +50,13 @@ std::array<Vec3, 4> Camera::NearCorners(Vec3 eye, Quat facing, float near) const
             eye + facing * Vec3(-half.x, -half.y, near), eye + facing * Vec3(half.x, -half.y, near)};
 }
 
+bool Camera::ReachesBehind(const Bounds& box) const {
+    // The corner furthest back along the way the camera looks.
+    const Vec3 back = transform.Forward();
+    const Vec3 corner = box.center - box.extents * glm::sign(back);
+    return Dot(corner - transform.Position(), back) <= nearClip;
+}
+
 float Camera::ShareOfScreen(const Bounds& box) const {
     const Vec2 screen = ScreenSize();
     int behind = 0;

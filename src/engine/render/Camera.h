@@ -36,6 +36,8 @@ public:
     [[nodiscard]] std::array<Vec3, 4> NearCorners() const {
         return NearCorners(transform.Position(), transform.Rotation());
     }
+    /// Whether some of the box lies behind the near plane.
+    [[nodiscard]] bool ReachesBehind(const Bounds& box) const;
     /// How much of the screen the box covers, from 0 to 1: none when it is all behind the near plane, all of it when
     /// it takes in the near plane, and what its corners in front of the lens cover when it reaches behind beside it.
     [[nodiscard]] float ShareOfScreen(const Bounds& box) const;
