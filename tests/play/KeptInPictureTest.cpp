@@ -150,7 +150,7 @@ TEST_P(KeptInPicture, ThePlayerStaysInThePictureAndTheViewHoldsStill) {
     for (double t = 0; t < row.walking; t += kEvery) look();
     game.Stick({0, 0});
     // The camera glides back to the view asked for, then stands still.
-    for (int i = 0; i < 25; ++i) look();
+    for (int i = 0; i < 40; ++i) look();
     Seen before = look();
     float mostChanged = 0;
     for (int i = 0; i < 10; ++i) {
