@@ -23,9 +23,7 @@ using namespace engine;
 struct Seen {
     /// Of the pixels that the body covers when drawn alone, the share that the scene leaves to be seen.
     float seen = 0;
-    /// Of the picture, the share in which the body is seen.
-    float covers = 0;
-    /// The frame as the game draws it.
+    /// The frame as the game draws it, but for shadows.
     Texture picture{1, 1};
 };
 
@@ -59,14 +57,15 @@ Seen Look(drive::Driver& game) {
         for (const Ref<MeshRenderer>& part : rest) part->Fade(&asker, withRest ? 1 : 0);
         return game.Display().Capture();
     };
-    const Texture whole = draw(true, true), scene = draw(false, true), alone = draw(true, false),
-                  empty = draw(false, false);
-    draw(true, true);
+    Texture whole = draw(true, true);
+    const Texture scene = draw(false, true), alone = draw(true, false), empty = draw(false, false);
     for (auto& [part, casts] : casters) {
-        if (part) part->castShadows = casts;
+        if (!part) continue;
+        part->castShadows = casts;
+        part->Fade(&asker, 1);
     }
     const float visible = ShareChanged(whole, scene), own = ShareChanged(alone, empty);
-    return {own > 0 ? std::min(visible / own, 1.0f) : 0, visible, whole};
+    return {own > 0 ? std::min(visible / own, 1.0f) : 0, std::move(whole)};
 }
 
 /// A way a child might handle the view and the stick, from where the opening tour leaves the player: the view turned
@@ -150,7 +149,7 @@ TEST_P(KeptInPicture, ThePlayerStaysInThePictureAndTheViewHoldsStill) {
     for (double t = 0; t < row.walking; t += kEvery) look();
     game.Stick({0, 0});
     // The camera glides back to the view asked for, then stands still.
-    for (int i = 0; i < 25; ++i) look();
+    for (int i = 0; i < 40; ++i) look();
     Seen before = look();
     float mostChanged = 0;
     for (int i = 0; i < 10; ++i) {

@@ -65,9 +65,9 @@ private:
         if (!_body) return;
         const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
         // Nearer than two boxes, the body's box would fill about a third of the picture; a body that steers by the
-        // view is let come to one, so that the view turns by itself only when the body would pass the lens.
+        // view is let come to half a box, so that the view turns by itself only when the body would pass the lens.
         if (box) {
-            const float boxesAway = _boom == Boom::Keeps ? 2 : 1;
+            const float boxesAway = _boom == Boom::Keeps ? 2 : 0.5f;
             _manager->_freeLook->closest =
                 std::max(_boom == Boom::Keeps ? kLeastDistance : 0, boxesAway * Length(box->Size()));
         }
