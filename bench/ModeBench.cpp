@@ -1,7 +1,8 @@
 // The whole game at 1280x720, as the autopilot plays it: `fablerun-bench --benchmark_filter=Mode`.
 // A row's time is its median frame, simulated and drawn to the last pixel. The rows that end in `window` show every
 // frame in a real window, as a player sees it, and need a display. The shares are of that median frame: the
-// simulation's, the camera rig's within it, and the driver's look through the camera, which comes on top.
+// simulation's, the camera rig's within it, and the driver's look through the camera, which comes on top: its mean, so
+// that the frames in which it draws its small picture count as often as they come.
 #include <fstream>
 
 #include <benchmark/benchmark.h>

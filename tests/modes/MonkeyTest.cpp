@@ -76,7 +76,7 @@ struct Trial : support::CourseFixture {
 TEST(MonkeyRooms, AnyStoredProgressStartsOnAFloorFacingTheWayOn) {
     for (const int progress : {-9, -1, 0, 1, 2, 3, 4, 5, 6, 7, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(progress);
-        const Temple game(progress);
+        Temple game(progress);
         const int index = std::clamp(progress, 0, 7);
         EXPECT_TRUE(Hero().IsOnStableGround());
         EXPECT_THAT(Feet(), Near(Checkpoint(index)->transform.Position(), 0.05f));

@@ -1,6 +1,7 @@
 // The camera in a player's hand: at every checkpoint of every mode, and round the reef, the view is turned through full
-// circles at three pitches, and the player walks backwards into whatever is behind and jumps. The driver's camera
-// probe fails the drill on any frame that shows what a player should never see.
+// circles at three pitches, and after every quarter turn the player walks backwards into whatever is behind and jumps.
+// The driver's camera probe fails the drill on any frame that shows what a player should never see, or that has lost
+// the player for longer than something passing takes.
 #include <cstdlib>
 #include <iostream>
 
@@ -10,9 +11,6 @@
 #include "drive/CameraProbe.h"
 #include "drive/Observation.h"
 #include "engine/camera/OrbitRig.h"
-#include "engine/render/BoundsBuilder.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Query.h"
 #include "play/Unbreakable.h"
 
@@ -74,36 +72,36 @@ protected:
     void TearDown() override {
         game.afterFrame = {};
         EXPECT_THAT(game.CameraFaults(), testing::IsEmpty());
-        std::cout << GetParam().name << ": the most of the picture that the body covered was "
+        std::cout << GetParam().name << ": the most of the probe's picture that the body covered was "
                   << static_cast<int>(_worst * 100) << "% at " << _worstAt << "\n";
     }
 
-    /// Full circles at the bottom, the middle and the top, standing still at each quarter, then backwards into whatever
-    /// is behind, both ways round.
+    /// Full circles at the bottom, the middle and the top, a quarter at a time; after each quarter the player stands
+    /// still, then walks backwards into whatever is behind, jumps and stands still again.
     void LookRound(const std::string& where) {
         for (const float pitch : {0.0f, 0.5f, 1.0f}) {
-            _doing = fmt::format("{}, turning at pitch {}", where, pitch);
             TiltTo(pitch);
             // A quarter to a drag: a few degrees a frame, so that no heading goes unseen.
-            for (int step = 0; step < 4; ++step) {
+            for (int quarter = 1; quarter <= 4; ++quarter) {
+                _doing = fmt::format("{}, turning at pitch {}", where, pitch);
                 Turn(90);
                 game.Wait(kStandingStill);
+                _doing = fmt::format("{}, walking backwards at pitch {} after {} quarter turns", where, pitch, quarter);
+                WalkBackwards();
             }
         }
-        TiltTo(0.5f);
-        for (const char* way : {"backwards", "backwards, turned half round"}) {
-            _doing = fmt::format("{}, walking {}", where, way);
-            ClearTheWay();
-            game.Stick({0, -1});
-            game.Wait(1.2);
-            ClearTheWay();
-            // Where an advert or the course's own doing has taken the button away, a player cannot jump either.
-            if (*GetParam().jump && Shown(GetParam().jump)) game.Click(GetParam().jump);
-            game.Wait(0.4);
-            game.Stick({0, 0});
-            game.Wait(kStandingStill);
-            for (int step = 0; step < 2; ++step) Turn(90);
-        }
+    }
+
+    void WalkBackwards() {
+        ClearTheWay();
+        game.Stick({0, -1});
+        game.Wait(1.2);
+        ClearTheWay();
+        // Where an advert or the course's own doing has taken the button away, a player cannot jump either.
+        if (*GetParam().jump && Shown(GetParam().jump)) game.Click(GetParam().jump);
+        game.Wait(0.4);
+        game.Stick({0, 0});
+        game.Wait(kStandingStill);
     }
 
     /// Whatever comes up in the way, such as an advert at a checkpoint or an offer, is closed first.
@@ -137,18 +135,25 @@ protected:
         Drag({0, (_rig->elevation - beyond) / _elevationPerPixel});
     }
 
+    /// Reads the probe's own pictures: the most of the picture that the body covered, and, with pictures asked for,
+    /// the frame and the probe's picture of it where each fault begins.
     void Watch() {
-        const Ref<Camera> camera = Camera::Main();
-        const Ref<SceneObject> body = drive::PlayerBody();
-        if (!camera || !body || !body->IsActive()) return;
-        const float share = drive::ShareDrawn(*camera, *body);
-        if (share <= _worst) return;
-        _worst = share;
-        _worstAt = _doing;
-        if (!_pictures.empty()) {
-            game.Draw();
-            game.Shot(_pictures + "/" + GetParam().name + "-worst.png");
+        if (_pictures.empty() && !game.LastSighting()) return;
+        if (!_pictures.empty() && game.CameraFaults().size() > _faultsSeen) {
+            _faultsSeen = game.CameraFaults().size();
+            Keep(fmt::format("fault-{}", _faultsSeen));
         }
+        if (!game.LastSighting() || game.LastSighting()->covers <= _worst) return;
+        _worst = game.LastSighting()->covers;
+        _worstAt = _doing;
+        if (!_pictures.empty()) Keep("worst");
+    }
+
+    void Keep(const std::string& what) {
+        const std::string stem = fmt::format("{}/{}-{}", _pictures, GetParam().name, what);
+        if (game.LastSighting()) game.LastSighting()->picture.SavePng(stem + "-probe.png");
+        game.Draw();
+        game.Shot(stem + ".png");
     }
 
     static constexpr float kStride = 40;
@@ -159,6 +164,7 @@ protected:
     float _degreesPerPixel = 0, _elevationPerPixel = 0;
     std::string _doing = "the start", _worstAt, _pictures;
     float _worst = 0;
+    size_t _faultsSeen = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, LookAround, testing::ValuesIn(kDrills), kRowName);
@@ -186,7 +192,8 @@ TEST_P(LookAround, ShowsNothingThatAPlayerShouldNeverSee) {
             game.Click("btnCheat");
             game.Click("btnCheat");
             game.Click("btnNextCheckpoint");
-            game.Click("btnClose");
+            // An advert may come up at the checkpoint before the panel is closed.
+            ClearTheWay();
         } else {
             game.Click("btnSkipStage");
             game.Wait(0.5);

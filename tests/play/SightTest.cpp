@@ -9,6 +9,7 @@
 #include "content/characters/MakeWay.h"
 #include "drive/CameraProbe.h"
 #include "drive/Driver.h"
+#include "engine/modelling/Surfaces.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,7 +40,7 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     game.Open("MiniGame_Zadera");
     game.Dismiss();
     drive::CameraProbe probe;
-    EXPECT_EQ(probe.Look(), std::nullopt);
+    EXPECT_EQ(probe.Look(game.Display()), std::nullopt);
     const Transform& body = Player::Instance()->character->transform;
     // As the rig frames it, the body's triangles cover some of the picture, and less than the box round them.
     const Camera& camera = *CameraManager::Main();
@@ -47,7 +48,7 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     EXPECT_GT(drawn, 0.005f);
     BoundsBuilder box;
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) box.Add(part->WorldBounds());
-    EXPECT_LT(drawn, drive::ShareCovered(camera, *box.Result()));
+    EXPECT_LT(drawn, camera.ShareOfScreen(*box.Result()));
 
     CameraManager::FreeLook()->SetEnabled(false);
     Transform& eye = CameraManager::Main()->transform;
@@ -55,16 +56,80 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     const int fader = 0;
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 0.3f);
     eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation());
-    EXPECT_EQ(probe.Look(), std::nullopt);
-    EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the player's body covers")));
+    EXPECT_EQ(probe.Look(game.Display()), std::nullopt);
+    EXPECT_THAT(probe.Look(game.Display()), testing::Optional(testing::HasSubstr("the player's body covers")));
     // Looking away, none of it.
     eye.SetPose(body.PointToWorld({0, 0.9f, -0.7f}), body.Rotation() * Euler(0, 180, 0));
     EXPECT_EQ(drive::ShareDrawn(camera, body.object), 0);
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, 1);
     // Level with the player's feet, the near plane reaches below the floor: a frame of it goes unseen, two do not.
     eye.SetPose(body.PointToWorld({0, 0, -3}), body.Rotation());
-    EXPECT_EQ(probe.Look(), std::nullopt);
-    EXPECT_THAT(probe.Look(), testing::Optional(testing::HasSubstr("the near plane cuts into")));
+    EXPECT_EQ(probe.Look(game.Display()), std::nullopt);
+    EXPECT_THAT(probe.Look(game.Display()), testing::Optional(testing::HasSubstr("the near plane cuts into")));
+}
+
+// The picture probe, with the rig set aside: the camera behind the player, then turned away, then behind a wall.
+TEST(Sight, ThePictureShowsHowMuchOfThePlayerCanBeSeen) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    CameraManager::FreeLook()->SetEnabled(false);
+    const Transform& body = Player::Instance()->character->transform;
+    Transform& eye = CameraManager::Main()->transform;
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox({3, 3, 0.1f})));
+    const Vec3 behind = body.PointToWorld({0, 1.5f, -5});
+    const struct {
+        const char* name;
+        Quat turn;
+        bool walled;
+        float leastCovered, mostCovered, leastSeen, mostSeen;
+    } cases[] = {
+        {"looking at the player", kNoRotation, false, 0.005f, 0.3f, 0.95f, 1},
+        {"looking away", Euler(0, 180, 0), false, 0, 0, 0, 0},
+        {"behind a wall", kNoRotation, true, 0.005f, 0.3f, 0, 0},
+    };
+    for (const auto& row : cases) {
+        eye.SetPose(behind, body.Rotation() * row.turn);
+        wall.transform.SetPose(row.walled ? body.PointToWorld({0, 1, -2.5f}) : Vec3(0, -1000, 0), body.Rotation());
+        game.Frame();
+        const drive::Sighting sighting = drive::Sight(game.Display(), body.object);
+        EXPECT_GE(sighting.covers, row.leastCovered) << row.name;
+        EXPECT_LE(sighting.covers, row.mostCovered) << row.name;
+        EXPECT_GE(sighting.seen, row.leastSeen) << row.name;
+        EXPECT_LE(sighting.seen, row.mostSeen) << row.name;
+    }
+}
+
+// With the rig at work, a player left undrawn is out of the picture: a fault once that has lasted half a second, but
+// not while they are dying.
+TEST(Sight, ThePlayerOutOfThePictureForHalfASecondIsAFaultUnlessDying) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    const Character& player = *Player::Instance()->character;
+    const int fader = 0;
+    const auto vanish = [&](float share) {
+        for (const auto& part : player.object.GetAllInChildren<MeshRenderer>()) part->Fade(&fader, share);
+    };
+    vanish(0);
+    game.Wait(0.45);
+    EXPECT_THAT(game.CameraFaults(), testing::IsEmpty());
+    game.Wait(0.2);
+    EXPECT_THAT(game.CameraFaults(),
+                testing::ElementsAre(testing::HasSubstr("the player has been faded out of the picture")));
+    ASSERT_TRUE(game.LastSighting());
+    EXPECT_EQ(game.LastSighting()->covers, 0);
+    vanish(1);
+    game.Wait(0.2);
+    EXPECT_GT(game.LastSighting()->seen, 0.5f);
+
+    const size_t before = game.CameraFaults().size();
+    Player::Instance()->character->Kill();
+    vanish(0);
+    game.Wait(1);
+    EXPECT_EQ(game.CameraFaults().size(), before);
+    vanish(1);
 }
 
 TEST(Sight, AFaultThatLastsUntilPlayEndsIsCountedAndLogged) {

@@ -1,7 +1,6 @@
 #include "drive/CameraProbe.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -10,8 +9,9 @@
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/BoundsBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
 
@@ -24,8 +24,6 @@ namespace {
 /// More of the picture than about a third, and the player sees their own character, or a faded thing, instead of the
 /// way.
 constexpr float kMostOfThePicture = 0.35f;
-/// Faded things wash over the picture beyond this.
-constexpr float kWashedOver = 0.5f;
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -35,16 +33,10 @@ std::string Where(Vec3 point) {
 
 /// A surface through the near plane shows the inside of whatever it belongs to.
 std::optional<std::string> CutInto(const Camera& camera) {
-    const std::array<Vec3, 4> corners = camera.NearCorners();
-    const SightLines sight(kDrawn, Faded::Stops);
-    const std::pair<int, int> lines[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
-    for (const auto& [from, to] : lines) {
-        if (const auto hit = sight.First(corners[from], corners[to])) {
-            return fmt::format("the near plane cuts into {}{}", hit->renderer->object.DebugName(),
-                               hit->renderer->Opacity() < 1 ? ", faded" : "");
-        }
-    }
-    return std::nullopt;
+    const auto hit = CutAcross(SightLines(kDrawn, Faded::Stops), camera.NearCorners());
+    if (!hit) return std::nullopt;
+    return fmt::format("the near plane cuts into {}{}", hit->renderer->object.DebugName(),
+                       hit->renderer->Opacity() < 1 ? ", faded" : "");
 }
 
 /// The point that the rig circles, while it places the camera.
@@ -77,20 +69,11 @@ void Cover(std::vector<bool>& cells, Vec2 a, Vec2 b, Vec2 c) {
     }
 }
 
-/// The box round what is drawn of the player's body, faded or not.
-std::optional<Bounds> BodyBox(const SceneObject& body) {
-    BoundsBuilder box;
-    for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>()) {
-        if (part->IsRunning() && part->Opacity() > 0) box.Add(part->WorldBounds());
-    }
-    return box.Result();
-}
-
 /// The share of the picture in which the first thing drawn, within `reach`, is faded: a grid of sight lines through
 /// it. Jointed models, which sight lines look past, are judged by their boxes.
 float ShareFaded(const Camera& camera, float reach) {
     constexpr int kAcross = 12, kDown = 7;
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+    const Vec2 screen = Camera::ScreenSize();
     const Vec3 eye = camera.transform.Position();
     const SightLines sight(kDrawn, Faded::Stops);
     int faded = 0;
@@ -109,7 +92,7 @@ float ShareFaded(const Camera& camera, float reach) {
 std::optional<std::string> Filled(const Camera& camera, const SceneObject* body, const std::optional<Bounds>& box) {
     // The box is quick and says at least as much as the triangles, so that they are counted only where it might be too
     // much.
-    if (box && ShareCovered(camera, *box) > kMostOfThePicture) {
+    if (box && camera.ShareOfScreen(*box) > kMostOfThePicture) {
         const float share = ShareDrawn(camera, *body);
         if (share > kMostOfThePicture) {
             return fmt::format("the player's body covers {:.0f}% of the picture", share * 100);
@@ -120,73 +103,54 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
         const float opacity = part->Opacity();
         if (opacity <= 0 || opacity >= 1 || !kDrawn.Has(part->object.layer) || !part->mesh) continue;
         if (body && part->object.IsWithin(*body)) continue;
-        if (ShareCovered(camera, part->WorldBounds()) <= kWashedOver) continue;
+        if (camera.ShareOfScreen(part->WorldBounds()) <= OrbitRig::kWashedOver) continue;
         if (!part->HasSolidShape()) return fmt::format("{}, faded, covers the picture", part->object.DebugName());
         fadedMesh = true;
     }
     // Whatever is further than this is behind the player, or too far to matter.
     constexpr float kReach = 20;
     const float share = fadedMesh ? ShareFaded(camera, kReach) : 0;
-    if (share <= kWashedOver) return std::nullopt;
+    if (share <= OrbitRig::kWashedOver) return std::nullopt;
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
-/// What hides the player: scenery in front of the point that the rig follows, or of the body round it.
-struct Hidden {
-    Ref<MeshRenderer> by;
-    const char* what;
-};
-
-/// The scenery in front of the point that the rig follows, of most of the points up the body, or, opaque and still and
-/// well before it, of any one.
-std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
-    std::vector<Vec3> points{followed};
-    if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(points));
-    const SightLines sight(OrbitRig::kScenery, Faded::Stops);
-    Ref<MeshRenderer> first, wall;
-    int hidden = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const auto hit = sight.First(points[i], eye);
-        if (!hit) continue;
-        if (i == 0) return Hidden{hit->renderer, "the point that the camera follows"};
-        if (hit->along * Distance(points[i], eye) < OrbitRig::kTouching) continue;
-        if (++hidden == 1) first = hit->renderer;
-        const MeshRenderer& by = *hit->renderer;
-        if (!wall && by.still && by.Opacity() >= 1 && hit->along > OrbitRig::kWellBefore) wall = hit->renderer;
+/// Where the player's body is, for what the probe says of a picture in which it cannot be seen.
+std::string WhereUnseen(const Camera& camera, const Sighting& sighting, const SceneObject& body) {
+    const auto drawn = [](const Ref<MeshRenderer>& part) { return part->IsRunning() && part->Opacity() > 0; };
+    const std::optional<Bounds> box = OrbitRig::BodyBox(body);
+    if (!box || std::ranges::none_of(body.GetAllInChildren<MeshRenderer>(), drawn)) return "faded out of the picture";
+    const Vec3 eye = camera.transform.Position();
+    if (sighting.covers > 0) {
+        const auto hit = SightLines(kDrawn, Faded::SeenThrough).First(eye, box->center);
+        return hit ? "hidden by " + hit->renderer->object.DebugName() : std::string("hidden");
     }
-    if (hidden >= 2) return Hidden{first, "most of the body"};
-    if (wall) return Hidden{wall, "part of the body"};
-    return std::nullopt;
+    return camera.WorldToScreenPoint(box->center).z <= camera.nearClip ? "out of the picture, behind the lens"
+                                                                       : "out of the picture, beside the frame";
 }
 
 }  // namespace
 
-float ShareCovered(const Camera& camera, const Bounds& box) {
-    int behind = 0;
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        const Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= camera.nearClip) {
-            ++behind;
-            continue;
-        }
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
+Sighting Sight(Renderer& display, const SceneObject& body) {
+    // A few dozen pixels for a body at a tenth of the size that the rig frames it at.
+    constexpr int kAcross = 160;
+    const auto down = static_cast<int>(std::lround(kAcross / Screen::Current().Aspect()));
+    Sighting sighting{display.Mark([&](const Drawable& drawable) { return drawable.object.IsWithin(body); },
+                                   {kAcross, std::max(down, 1)})};
+    // Whatever a channel's last bit does, a surface writes all of it or none.
+    constexpr uint8_t kLit = 128;
+    int falls = 0, seen = 0;
+    for (const Pixel pixel : sighting.picture.Pixels()) {
+        falls += pixel.r >= kLit;
+        seen += pixel.r >= kLit && pixel.g >= kLit;
     }
-    if (behind == 8) return 0;
-    BoundsBuilder lens;
-    for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
-    if (behind > 0 && box.Intersects(*lens.Result())) return 1;
-    // Beside or behind the camera, what reaches in front of it is judged by its corners there.
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-    const Vec2 size = glm::max(glm::min(high, screen) - glm::max(low, Vec2(0)), Vec2(0));
-    return behind > 0 ? size.x * size.y / std::max(screen.x * screen.y, 1.0f) : camera.ShareOfScreen(box);
+    const auto pixels = static_cast<float>(sighting.picture.Pixels().size());
+    sighting.covers = static_cast<float>(falls) / std::max(pixels, 1.0f);
+    sighting.seen = falls > 0 ? static_cast<float>(seen) / static_cast<float>(falls) : 0;
+    return sighting;
 }
 
 float ShareDrawn(const Camera& camera, const SceneObject& body) {
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-    if (screen.x <= 0 || screen.y <= 0) return 0;
+    const Vec2 screen = Camera::ScreenSize();
     const Vec2 toCells = Vec2(kCellsAcross, kCellsDown) / screen;
     const Vec3 eye = camera.transform.Position(), forward = camera.transform.Forward();
     // A little beyond the near plane, so that every corner left is in front of the lens.
@@ -222,15 +186,13 @@ float ShareDrawn(const Camera& camera, const SceneObject& body) {
     return static_cast<float>(std::ranges::count(cells, true)) / static_cast<float>(cells.size());
 }
 
-std::optional<std::string> CameraProbe::Look() {
-    // Longer than a hammer or a vine takes to swing past.
-    constexpr double kLongestHidden = 0.5;
+std::optional<std::string> CameraProbe::Look(Renderer& display) {
     const Ref<Camera> camera = Camera::Main();
     // Behind a full-screen advert, which holds the game, the world is not seen.
     if (!camera || Time::IsHeld()) return std::nullopt;
     const Ref<SceneObject> body = PlayerBody();
     const bool bodyShown = body && body->IsActive();
-    const std::optional<Bounds> box = bodyShown ? BodyBox(*body) : std::nullopt;
+    const std::optional<Bounds> box = bodyShown ? OrbitRig::BodyBox(*body) : std::nullopt;
 
     // A single frame's cut, as when the body is shoved against a wall and the camera with it, goes unseen, and so does
     // a single frame of something faded rushing past the lens.
@@ -241,19 +203,33 @@ std::optional<std::string> CameraProbe::Look() {
         if (!std::exchange(_filledBefore, fault.has_value())) fault.reset();
     }
 
-    const Vec3 eye = camera->transform.Position();
-    const std::optional<Vec3> followed = Followed(*camera);
-    const std::optional<Hidden> wall = followed ? Hiding(eye, *followed, box) : std::nullopt;
-    if (!wall) {
-        _hiddenSince.reset();
-    } else if (Time::Now() - _hiddenSince.value_or(Time::Now()) > kLongestHidden && !fault) {
-        fault = fmt::format("{}{} has hidden {} of the player, at {}, since {:.2f} s", wall->by->object.DebugName(),
-                            wall->by->Opacity() < 1 ? ", faded," : "", wall->what, Where(*followed), *_hiddenSince);
-    } else if (!_hiddenSince) {
-        _hiddenSince = Time::Now();
+    // Ten times a second of game time: a tenth of a second is less than anything worth seeing takes.
+    constexpr double kPictureEvery = 0.1;
+    if (Time::Now() >= _nextPicture) {
+        _nextPicture = Time::Now() + kPictureEvery;
+        _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
-    if (fault) *fault += " with the eye at " + Where(eye);
+    if (!fault) fault = Unseen(*camera, bodyShown ? body.Get() : nullptr);
+    if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
+}
+
+std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const SceneObject* body) {
+    // Longer than a hammer or a vine takes to swing past.
+    constexpr double kLongestUnseen = 0.5;
+    // Less of the body than this is a glimpse of a tail or an ear, not the player.
+    constexpr float kGlimpse = 0.05f;
+    // Only the rig means to keep the player in sight: a tour or a close-up is not judged.
+    if (!_sighting || !body || _sighting->seen >= kGlimpse || !Followed(camera) || PlayerOutOfPlay()) {
+        _unseenSince.reset();
+        return std::nullopt;
+    }
+    // Judged in game time, and told in the real time that the driver's reports go by.
+    if (!_unseenSince) _unseenSince = {Time::Now(), Time::RealNow()};
+    if (Time::Now() - _unseenSince->first <= kLongestUnseen) return std::nullopt;
+    return fmt::format("the player has been {} since {:.2f} s ({:.0f}% of the body seen, on {:.1f}% of the picture)",
+                       WhereUnseen(camera, *_sighting, *body), _unseenSince->second, _sighting->seen * 100,
+                       _sighting->covers * 100);
 }
 
 }  // namespace drive

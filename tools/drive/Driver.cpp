@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <iterator>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,10 +10,10 @@
 #include "drive/Observation.h"
 #include "drive/Stopwatch.h"
 #include "drive/pilots/Pilot.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +37,11 @@ T Percentile(std::vector<T> samples, double share) {
     const auto nth = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
     std::ranges::nth_element(samples, nth);
     return *nth;
+}
+
+double Mean(const std::vector<double>& samples) {
+    return samples.empty() ? 0
+                           : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 template <class Done>
@@ -113,7 +119,8 @@ void Driver::Restart() {
 
 void Driver::Frame() {
     Step();
-    PoseThePlayer();
+    // As drawing the frame would, so that the probe and the next frame see the bodies as a player does, drawn or not.
+    PoseWhatTheCameraSees();
     ProbeCamera();
     if (afterFrame) afterFrame();
 }
@@ -202,16 +209,6 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     return result;
 }
 
-void Driver::PoseThePlayer() {
-    // A body is posed as it is drawn, and an undrawn frame would leave the player's in the pose of the last one that
-    // was drawn: the probe looks at it, and the rig keeps it in sight, as posed in the frame a player sees.
-    const Ref<SceneObject> body = PlayerBody();
-    if (!body || !body->IsActive()) return;
-    for (const Ref<Animator>& animator : body->GetAllInChildren<Animator>()) {
-        if (animator->IsRunning()) animator->ApplyPose();
-    }
-}
-
 void Driver::ProbeCamera() {
     const std::string& scene = Scenes::Active().name;
     if (scene != _probedScene) {
@@ -221,7 +218,7 @@ void Driver::ProbeCamera() {
         _faultsBeforeScene = _cameraFaults.size();
     }
     const Stopwatch watch;
-    const std::optional<std::string> fault = _cameraProbe.Look();
+    const std::optional<std::string> fault = _cameraProbe.Look(Display());
     if (_probeTimes) _probeTimes->push_back(watch.Milliseconds());
     if (fault && _faultyFrames++ == 0) {
         _cameraFaults.push_back(fmt::format("{} at {:.2f} s: {}", scene, Time::RealNow(), *fault));
@@ -288,19 +285,31 @@ BenchResult Driver::Bench(double seconds) {
             .triangles = Percentile(triangles, 0.5),
             .frameWorstMs = Percentile(whole, 1),
             .rigMs = Percentile(rig, 0.5),
-            .probeMs = Percentile(probed, 0.5)};
+            .probeMs = Mean(probed)};
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
     Display().SavePng(file);
 }
 
-std::string Driver::State() const {
+std::string Driver::State() {
+    const auto triple = [](Vec3 v) { return Json::array({v.x, v.y, v.z}); };
     Json player;
     if (const auto seen = ObservePlayer()) {
-        player = {{"position", {seen->position.x, seen->position.y, seen->position.z}},
+        const Ref<SceneObject> body = PlayerBody();
+        player = {{"position", triple(seen->position)},
                   {"alive", seen->alive},
-                  {"movement", seen->movement}};
+                  {"movement", seen->movement},
+                  {"seen", body && body->IsActive() ? Sight(Display(), *body).seen : 0}};
+    }
+    Json camera;
+    if (const Ref<Camera> main = Camera::Main()) {
+        const Transform& eye = main->transform;
+        camera = {{"eye", triple(eye.Position())},
+                  {"forward", triple(eye.Forward())},
+                  {"up", triple(eye.Up())},
+                  {"fov", main->fieldOfView},
+                  {"near", main->nearClip}};
     }
     Json buttons = Json::array();
     for (const ui::Pressable& pressable : ui::Pressables()) buttons.push_back(pressable.name);
@@ -311,6 +320,7 @@ std::string Driver::State() const {
     const Json state = {{"scene", Scenes::Active().name},
                         {"time", Time::RealNow()},
                         {"player", player},
+                        {"camera", camera},
                         {"checkpoints", CountCheckpoints()},
                         {"bots", CountBots()},
                         {"objects", Scenes::ObjectCount()},

@@ -54,7 +54,8 @@ struct BenchResult {
     double frameWorstMs = 0;
     /// Of the simulation, the camera rig's phase: placing the camera and clearing its view.
     double rigMs = 0;
-    /// The driver's look through the camera after each frame, which is not part of the frame.
+    /// The driver's look through the camera after each frame, which is not part of the frame: the mean, so that the
+    /// frames in which it takes a picture count as often as they come.
     double probeMs = 0;
 };
 
@@ -100,13 +101,15 @@ public:
     /// Opens the window when first asked.
     Renderer& Display();
     void Shot(const std::filesystem::path& file);
-    /// One line of JSON.
-    [[nodiscard]] std::string State() const;
+    /// One line of JSON. What it says of the player's being seen comes of a picture of the frame.
+    [[nodiscard]] std::string State();
 
     [[nodiscard]] std::vector<std::string> Errors() const { return log.Lines(Log::Level::Error); }
     /// What the camera showed wrong in the frames that the driver stepped, each with the scene and the time, the first
     /// of a run of frames only.
     [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
+    /// The camera probe's last picture of the player.
+    [[nodiscard]] const std::optional<Sighting>& LastSighting() const { return _cameraProbe.LastSighting(); }
 
     DriverSettings settings;
     /// Runs after every frame that the driver steps, once the camera has been looked through: where a test watches.
@@ -121,7 +124,6 @@ private:
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
     void Step();
-    void PoseThePlayer();
     void ProbeCamera();
     /// Closes a run of faulty frames.
     void EndCameraFault();

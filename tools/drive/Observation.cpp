@@ -2,6 +2,7 @@
 
 #include "Scripts/Logic/AI/BotController.h"
 #include "Scripts/Logic/Character/Character.h"
+#include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Character/CharacterKC.h"
 #include "Scripts/Logic/DeerSimulator/DeerControl.h"
 #include "Scripts/Logic/DeerSimulator/DeerPlayer.h"
@@ -48,6 +49,18 @@ Ref<SceneObject> PlayerBody() {
     if (const Ref<DeerPlayer> simulator = DeerPlayer::instance()) return simulator->deerControl->Body().object;
     const Ref<Player> player = Player::Instance();
     return player && player->character ? Ref<SceneObject>(player->character->object) : nullptr;
+}
+
+bool PlayerOutOfPlay() {
+    if (const Ref<FishPlayer> fish = FishPlayer::Instance()) return fish->character->isBeAttack;
+    if (DeerPlayer::instance()) return false;
+    const Ref<Player> player = Player::Instance();
+    if (!player || !player->character) return false;
+    const Character& body = *player->character;
+    if (body.WasKilled() || body.WasJustRevived()) return true;
+    // What the game itself goes by: a fall over nothing ends in a death or the offer of the way back.
+    const Ref<CharacterFallDetector> fall = body.object.Get<CharacterFallDetector>();
+    return fall && !body.IsOnStableGround() && fall->WhatIsBelow() == CharacterFallDetector::Below::Nothing;
 }
 
 size_t CountCheckpoints() {

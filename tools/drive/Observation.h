@@ -18,6 +18,9 @@ struct PlayerObservation {
 std::optional<PlayerObservation> ObservePlayer();
 /// What the player is drawn as; none in a scene without a player.
 engine::Ref<engine::SceneObject> PlayerBody();
+/// While the player is dying, falling where nothing lies below to catch them, or being put back, when the camera may
+/// lose them for a while.
+bool PlayerOutOfPlay();
 size_t CountCheckpoints();
 size_t CountBots();
 

@@ -32,11 +32,11 @@ const StoredInt* StoredStage() {
     }
 }
 
-[[noreturn]] void Fail(const Driver& driver, std::string_view what) {
+[[noreturn]] void Fail(Driver& driver, std::string_view what) {
     throw DriveError(fmt::format("{}: {}", what, driver.State()));
 }
 
-void RequireSoundPoses(const Driver& driver, const SceneObject& object) {
+void RequireSoundPoses(Driver& driver, const SceneObject& object) {
     // Beyond every scene and every screen; what gets there is falling for ever. A NaN fails the comparisons too.
     constexpr float kEdgeOfTheWorld = 20000;
     if (!object.IsActive()) return;
@@ -48,7 +48,7 @@ void RequireSoundPoses(const Driver& driver, const SceneObject& object) {
     for (size_t i = 0; i < object.ChildCount(); ++i) RequireSoundPoses(driver, object.Child(i));
 }
 
-void RequireSoundPoses(const Driver& driver) {
+void RequireSoundPoses(Driver& driver) {
     for (const Ref<SceneObject>& root : Scenes::Roots()) RequireSoundPoses(driver, *root);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/Rehearsal.h"
 #include "engine/render/Stage.h"
 #include "engine/render/ThumbnailQueue.h"
@@ -43,9 +44,11 @@ View MainView() {
     return {camera->transform.Position(), camera->transform.Rotation(), camera->ProjectionMatrix(aspect)};
 }
 
-void GatherDrawables(DrawList& list, LayerMask layers) {
+/// Has each drawable on those layers submit to the list that `into` picks for it.
+template <class Into>
+void GatherDrawables(LayerMask layers, Into into) {
     for (const Drawable* drawable : Stage<Drawable>::Members()) {
-        if (layers.Has(drawable->object.layer)) Guarded(drawable, [&] { drawable->Submit(list); });
+        if (layers.Has(drawable->object.layer)) Guarded(drawable, [&] { drawable->Submit(into(*drawable)); });
     }
 }
 
@@ -86,8 +89,19 @@ private:
 
 }  // namespace
 
+void PoseWhatTheCameraSees() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const View view = MainView();
+    for (const Drawable* drawable : Stage<Drawable>::Members()) {
+        const auto* model = dynamic_cast<const JointedRenderer*>(drawable);
+        if (model && camera->cullingMask.Has(model->object.layer)) model->PoseIfSeen(view);
+    }
+}
+
 struct Renderer::Passes {
     void DrawFrame(GLuint destination, const RenderQuality& quality) {
+        PoseWhatTheCameraSees();
         gpu.stats = {};
         overlay.Clear();
         Overlay::EventFill().RaiseGuarded(overlay);
@@ -110,7 +124,7 @@ struct Renderer::Passes {
             sunView = lighting.SunView(view, quality.shadowDistance, quality.shadowMapSize);
         }
         DrawList list(view, sunView);
-        if (camera) GatherDrawables(list, camera->cullingMask);
+        if (camera) GatherDrawables(camera->cullingMask, [&](const Drawable&) -> DrawList& { return list; });
         for (const DrawList::Quads& run : list.quads) Develop(run.texture);
         for (const auto* surfaces : {&list.opaque, &list.transparent}) {
             for (const DrawList::Surface& surface : *surfaces) Develop(surface.material->mainTexture.get());
@@ -157,6 +171,7 @@ struct Renderer::Passes {
     StillShadows stillShadows;
     std::optional<gl::Target> scene;
     std::optional<gl::Target> resolved;
+    std::optional<gl::Target> marks;
     Overlay overlay;
 };
 
@@ -188,6 +203,20 @@ Texture Renderer::Capture() {
     if (ScreenSize().x <= 0 || ScreenSize().y <= 0) throw std::runtime_error("a screen without area has no picture");
     const gl::Target picture({.size = ScreenSize(), .depth = false});
     _passes->DrawFrame(picture.framebuffer, quality);
+    return Read(picture);
+}
+
+Texture Renderer::Mark(const std::function<bool(const Drawable&)>& marked, Vec2Int size) {
+    const View view = MainView();
+    DrawList rest(view), picked(view);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        GatherDrawables(camera->cullingMask,
+                        [&](const Drawable& drawable) -> DrawList& { return marked(drawable) ? picked : rest; });
+    }
+    const gl::Target& picture = Fit(_passes->marks, {.size = size});
+    _passes->world.DrawMarked(rest, picked, picture);
+    // Where nothing else is drawn, this is what lets go of the meshes that are gone.
+    _passes->gpu.meshes.Sweep();
     return Read(picture);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class Drawable;
 
 struct RenderQuality {
     /// Samples to a pixel; 0 leaves the edges to a cheaper smoothing pass.
@@ -43,6 +46,10 @@ public:
     /// Draws a frame and returns it. Throws on a screen without area.
     Texture Capture();
     void SavePng(const std::filesystem::path& path) { Capture().SavePng(path); }
+    /// A small picture of the main camera's view, for judging what it shows rather than for showing it: red where the
+    /// drawables that `marked` picks fall, green where nothing solid of the rest stands before them, and nothing else.
+    /// Without a camera it is empty.
+    Texture Mark(const std::function<bool(const Drawable&)>& marked, Vec2Int size);
 
     [[nodiscard]] const RenderStats& Stats() const;
 
@@ -52,5 +59,10 @@ private:
     struct Passes;
     std::unique_ptr<Passes> _passes;
 };
+
+/// Poses every jointed model that the main camera sees, as drawing needs it: the orbit rig does this once it has placed
+/// the camera, drawing does it first, and so must whatever looks at the bodies in a frame that is not drawn, so that
+/// they stand as a player sees them, drawn or not.
+void PoseWhatTheCameraSees();
 
 }  // namespace engine

@@ -21,9 +21,10 @@ enum Feature : unsigned {
     kBlended = 1 << 8,
     kWater = 1 << 9,
     kDoubleSided = 1 << 10,
+    kPlain = 1 << 11,
 };
-constexpr std::array kFeatureNames{"DEPTH_ONLY", "JOINTED",  "SWAYS",   "LIT",   "FLAT",        "LAMPLIT",
-                                   "SHADOWED",   "TEXTURED", "BLENDED", "WATER", "DOUBLE_SIDED"};
+constexpr std::array kFeatureNames{"DEPTH_ONLY", "JOINTED",  "SWAYS",   "LIT",   "FLAT",         "LAMPLIT",
+                                   "SHADOWED",   "TEXTURED", "BLENDED", "WATER", "DOUBLE_SIDED", "PLAIN"};
 
 std::string SourceWith(unsigned features) {
     std::string source = fmt::format("#define JOINTS {}\n", JointedRenderer::kMaxJoints);
@@ -83,7 +84,12 @@ void SurfacePainter::DrawCaster(const DrawList& list, const DrawList::Surface& s
     DrawWith(kDepthOnly, list, surface);
 }
 
-void SurfacePainter::DrawWith(unsigned features, const DrawList& list, const DrawList::Surface& surface) {
+void SurfacePainter::DrawPlain(const DrawList& list, const DrawList::Surface& surface, Color color) {
+    DrawWith(kPlain, list, surface, color);
+}
+
+void SurfacePainter::DrawWith(unsigned features, const DrawList& list, const DrawList::Surface& surface,
+                              std::optional<Color> plain) {
     const GpuMesh& mesh = _gpu.meshes.Of(*surface.mesh);
     if (surface.subMesh + 1 >= mesh.starts.size()) return;
     if (mesh.sways) features |= kSways;
@@ -96,6 +102,7 @@ void SurfacePainter::DrawWith(unsigned features, const DrawList& list, const Dra
     SetPoses(variant.pose, poses);
     glUniform1i(variant.lastJoint, static_cast<GLint>(poses.size() - 1));
     SetMaterial(variant.material, material);
+    if (plain) glUniform4fv(variant.material, 1, &plain->r);
 
     const bool mirrored = glm::determinant(glm::mat3(poses.front())) < 0;
     Switch(GL_CULL_FACE, !material.doubleSided);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -16,6 +17,8 @@ public:
     void Draw(const DrawList& list, const DrawList::Surface& surface, const Lighting& lighting);
     /// Only its depth, as the sun sees it.
     void DrawCaster(const DrawList& list, const DrawList::Surface& surface);
+    /// In one colour, unlit, as the list's view sees it.
+    void DrawPlain(const DrawList& list, const DrawList::Surface& surface, Color color);
 
 private:
     struct Variant {
@@ -27,7 +30,8 @@ private:
         GLint material = program.Uniform("uMaterial");
     };
 
-    void DrawWith(unsigned features, const DrawList& list, const DrawList::Surface& surface);
+    void DrawWith(unsigned features, const DrawList& list, const DrawList::Surface& surface,
+                  std::optional<Color> plain = {});
 
     Gpu& _gpu;
     std::map<unsigned, Variant> _variants;

@@ -20,7 +20,7 @@ uniform vec4 uMaterial[4];
 #else
 #define VARYING in
 #endif
-#ifndef DEPTH_ONLY
+#if !defined(DEPTH_ONLY) && !defined(PLAIN)
 VARYING vec4 vColor;  // a: the fog's thickness
 #endif
 #ifdef BLENDED
@@ -77,6 +77,8 @@ void main() {
 
 #ifdef DEPTH_ONLY
     gl_Position = uToSun * vec4(world, 1.0);
+#elif defined(PLAIN)
+    gl_Position = uToClip * vec4(world, 1.0);
 #else
     gl_Position = uToClip * vec4(world, 1.0);
     vec3 albedo = aColor.rgb * uColor.rgb;
@@ -142,6 +144,10 @@ void main() {
 
 #elif defined(DEPTH_ONLY)
 void main() {}
+
+#elif defined(PLAIN)
+out vec4 oColor;
+void main() { oColor = uColor; }
 
 #else
 uniform sampler2D uMain;

@@ -23,6 +23,32 @@ void WorldPainter::Draw(DrawList& list, const Lighting& lighting, const Target& 
     DrawSeeThrough(list, lighting);
 }
 
+void WorldPainter::DrawMarked(const DrawList& rest, const DrawList& marked, const Target& target) {
+    _frame.Upload(rest, {}, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    target.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // In white, of which the colour mask keeps one channel. See-through surfaces of the marked count as theirs; those
+    // of the rest hide nothing.
+    const auto drawMarked = [&] {
+        for (const auto* surfaces : {&marked.opaque, &marked.transparent}) {
+            for (const DrawList::Surface& surface : *surfaces) _surfaces.DrawPlain(marked, surface, Color{});
+        }
+    };
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawMarked();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const DrawList::Surface& surface : rest.opaque) _surfaces.DrawPlain(rest, surface, kBlack);
+    glColorMask(GL_FALSE, GL_TRUE, GL_FALSE, GL_FALSE);
+    drawMarked();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void WorldPainter::DrawShadowMap(const DrawList& list, const ShadowMaps& shadows) {
     // Most casters are still scenery, whose part of the map is kept while the sun's view stays where it is. What sways
     // in the wind moves all the same.

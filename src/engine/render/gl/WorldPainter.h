@@ -25,6 +25,10 @@ public:
     void Draw(DrawList& list, const Lighting& lighting, const Target& target, const ShadowMaps* shadows,
               std::optional<Color> background = {});
 
+    /// A picture for judging what is seen: red where `marked`'s surfaces fall, green where nothing solid in `rest`
+    /// stands before them, in plain colours without light, sky or fog. Both lists have one view.
+    void DrawMarked(const DrawList& rest, const DrawList& marked, const Target& target);
+
 private:
     void DrawShadowMap(const DrawList& list, const ShadowMaps& shadows);
     void DrawSolids(DrawList& list, const Lighting& lighting);
