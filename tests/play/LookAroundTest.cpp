@@ -1,9 +1,11 @@
 // The camera in a player's hand: at every checkpoint of every mode, and round the reef, the view is turned through full
-// circles at three pitches, and after every quarter turn the player walks backwards into whatever is behind and jumps.
+// circles at three pitches, one to a test, and after every quarter turn the player walks backwards into whatever is
+// behind and jumps.
 // The driver's camera probe fails the drill on any frame that shows what a player should never see, or that has lost
 // the player for longer than something passing takes.
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -48,10 +50,18 @@ const Drill kDrills[] = {
     {"Fish", "MiniGame_Fish", Visit::Swim, ""},
 };
 
-class LookAround : public testing::TestWithParam<Drill> {
+/// The bottom, the middle and the top of the rig's range.
+struct Pitch {
+    const char* name;
+    float elevation;
+};
+
+const Pitch kPitches[] = {{"Low", 0.0f}, {"Middle", 0.5f}, {"High", 1.0f}};
+
+class LookAround : public testing::TestWithParam<std::tuple<Drill, Pitch>> {
 protected:
     void SetUp() override {
-        game.Open(GetParam().scene);
+        game.Open(Mode().scene);
         game.Dismiss();
         const char* pictures = std::getenv("FABLERUN_DRILL_PICTURES");
         if (pictures) _pictures = pictures;
@@ -72,23 +82,24 @@ protected:
     void TearDown() override {
         game.afterFrame = {};
         EXPECT_THAT(game.CameraFaults(), testing::IsEmpty());
-        std::cout << GetParam().name << ": the most of the probe's picture that the body covered was "
+        std::cout << Mode().name << ": the most of the probe's picture that the body covered was "
                   << static_cast<int>(_worst * 100) << "% at " << _worstAt << "\n";
     }
 
-    /// Full circles at the bottom, the middle and the top, a quarter at a time; after each quarter the player stands
-    /// still, then walks backwards into whatever is behind, jumps and stands still again.
+    static const Drill& Mode() { return std::get<Drill>(GetParam()); }
+
+    /// A full circle at the test's pitch, a quarter at a time; after each quarter the player stands still, then walks
+    /// backwards into whatever is behind, jumps and stands still again.
     void LookRound(const std::string& where) {
-        for (const float pitch : {0.0f, 0.5f, 1.0f}) {
-            TiltTo(pitch);
-            // A quarter to a drag: a few degrees a frame, so that no heading goes unseen.
-            for (int quarter = 1; quarter <= 4; ++quarter) {
-                _doing = fmt::format("{}, turning at pitch {}", where, pitch);
-                Turn(90);
-                game.Wait(kStandingStill);
-                _doing = fmt::format("{}, walking backwards at pitch {} after {} quarter turns", where, pitch, quarter);
-                WalkBackwards();
-            }
+        const float pitch = std::get<Pitch>(GetParam()).elevation;
+        TiltTo(pitch);
+        // A quarter to a drag: a few degrees a frame, so that no heading goes unseen.
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            _doing = fmt::format("{}, turning at pitch {}", where, pitch);
+            Turn(90);
+            game.Wait(kStandingStill);
+            _doing = fmt::format("{}, walking backwards at pitch {} after {} quarter turns", where, pitch, quarter);
+            WalkBackwards();
         }
     }
 
@@ -98,7 +109,7 @@ protected:
         game.Wait(1.2);
         ClearTheWay();
         // Where an advert or the course's own doing has taken the button away, a player cannot jump either.
-        if (*GetParam().jump && Shown(GetParam().jump)) game.Click(GetParam().jump);
+        if (*Mode().jump && Shown(Mode().jump)) game.Click(Mode().jump);
         game.Wait(0.4);
         game.Stick({0, 0});
         game.Wait(kStandingStill);
@@ -150,7 +161,8 @@ protected:
     }
 
     void Keep(const std::string& what) {
-        const std::string stem = fmt::format("{}/{}-{}", _pictures, GetParam().name, what);
+        const std::string stem =
+            fmt::format("{}/{}-{}-{}", _pictures, Mode().name, std::get<Pitch>(GetParam()).name, what);
         if (game.LastSighting()) game.LastSighting()->picture.SavePng(stem + "-probe.png");
         game.Draw();
         game.Shot(stem + ".png");
@@ -167,10 +179,14 @@ protected:
     size_t _faultsSeen = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, LookAround, testing::ValuesIn(kDrills), kRowName);
+INSTANTIATE_TEST_SUITE_P(Modes, LookAround, testing::Combine(testing::ValuesIn(kDrills), testing::ValuesIn(kPitches)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<Drill>(info.param).name,
+                                                std::get<Pitch>(info.param).name);
+                         });
 
 TEST_P(LookAround, ShowsNothingThatAPlayerShouldNeverSee) {
-    const Drill& drill = GetParam();
+    const Drill& drill = Mode();
     if (drill.visit == Visit::Swim) {
         // From the middle, out to the reef's edge in eight directions.
         for (int way = 0; way < 8; ++way) {
