@@ -244,9 +244,10 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
     // The least rise that keeps the distance; failing that, the least turn round the target; failing both, the least
     // fall below the elevation asked for, turned round or not; failing all, whichever comes nearest to it.
     float lift = 0, swing = 0, best = distance(asked);
+    // Coming lower takes a view from below, and only where it keeps clearly further than rising or swinging.
     const auto consider = [&](float up, float round) {
         const float reached = distance(BoomAt(elevation + up, round));
-        if (reached <= best) return;
+        if (reached <= (up < 0 && lift >= 0 ? best / kSteady : best)) return;
         best = reached;
         lift = up;
         swing = round;
