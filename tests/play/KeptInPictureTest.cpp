@@ -1,16 +1,13 @@
-// Whatever the stick and the view do, the player stays in the picture: judged from pictures drawn as the game draws
-// them, with and without the player's body.
+// Whatever the stick and the view do, the player stays in the picture: judged from the camera probe's picture of the
+// frame, in which the player's body has a colour of its own and is depth-tested against the scene.
 #include <cstdlib>
 #include <iostream>
 
 #include <fmt/format.h>
 
-#include "Scripts/Logic/Camera/CameraManager.h"
+#include "drive/CameraProbe.h"
 #include "drive/Observation.h"
-#include "engine/camera/OrbitRig.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "play/Unbreakable.h"
 
@@ -19,11 +16,9 @@ namespace {
 
 using namespace engine;
 
-/// What a picture of the frame shows of the player's body.
+/// What the player sees: the frame as drawn, and the share of the body that the probe's picture finds can be seen.
 struct Seen {
-    /// Of the pixels that the body covers when drawn alone, the share that the scene leaves to be seen.
     float seen = 0;
-    /// The frame as the game draws it, but for shadows.
     Texture picture{1, 1};
 };
 
@@ -38,34 +33,11 @@ float ShareChanged(const Texture& a, const Texture& b) {
     return static_cast<float>(count) / static_cast<float>(std::max<size_t>(pa.size(), 1));
 }
 
-/// Draws the frame four times, with and without the body and the rest, so that the body's pixels are those in which
-/// the pictures differ: depth-tested against the scene as the game draws it. Shadows are left out, or the body's own
-/// would count as the body.
 Seen Look(drive::Driver& game) {
     const Ref<SceneObject> body = drive::PlayerBody();
-    if (!body || !body->IsActive()) return {};
-    std::vector<Ref<MeshRenderer>> parts, rest;
-    for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-        (part->object.IsWithin(*body) ? parts : rest).push_back(part);
-    }
-    std::vector<std::pair<Ref<MeshRenderer>, bool>> casters;
-    for (const Ref<MeshRenderer>& part : Stage<MeshRenderer>::Members()) casters.emplace_back(part, part->castShadows);
-    for (auto& [part, casts] : casters) part->castShadows = false;
-    const int asker = 0;
-    const auto draw = [&](bool withBody, bool withRest) {
-        for (const Ref<MeshRenderer>& part : parts) part->Fade(&asker, withBody ? 1 : 0);
-        for (const Ref<MeshRenderer>& part : rest) part->Fade(&asker, withRest ? 1 : 0);
-        return game.Display().Capture();
-    };
-    Texture whole = draw(true, true);
-    const Texture scene = draw(false, true), alone = draw(true, false), empty = draw(false, false);
-    for (auto& [part, casts] : casters) {
-        if (!part) continue;
-        part->castShadows = casts;
-        part->Fade(&asker, 1);
-    }
-    const float visible = ShareChanged(whole, scene), own = ShareChanged(alone, empty);
-    return {own > 0 ? std::min(visible / own, 1.0f) : 0, std::move(whole)};
+    Texture frame = game.Display().Capture();
+    if (!body || !body->IsActive()) return {0, std::move(frame)};
+    return {drive::Sight(game.Display(), *body).seen, std::move(frame)};
 }
 
 /// A way a child might handle the view and the stick, from where the opening tour leaves the player: the view turned
@@ -90,6 +62,9 @@ const Case kCases[] = {
     // A fish that goes where the view looks swims at the camera with a rock behind it, and would pass the lens.
     {"FishSwimsAtTheLens", "MiniGame_Fish", 0, 933, {0, -1}, 1.6},
     {"FishSwimsAtTheLensAndOn", "MiniGame_Fish", 0, 933, {0, -1}, 3},
+    // The view turned half round on the platform before the barn: the goose walks at the camera, which has the barn
+    // wall at its back.
+    {"GooseWalksAtTheCameraByTheBarn", "MiniGame_Goosed", 1, 1200, {0, -1}, 1.6},
     // Forwards and aside, where nothing is in the way, the camera simply follows.
     {"FrogWalksAside", "MiniGame_FrogJump", 0, 350, {1, 0}, 1.6},
 };

@@ -241,12 +241,13 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         _lift = _swing = 0;
         return asked;
     }
-    // The least rise that keeps the distance; failing that, the least turn round the target; failing both, whichever
-    // comes nearest to it.
+    // The least rise that keeps the distance; failing that, the least turn round the target; failing both, the least
+    // fall below the elevation asked for, turned round or not; failing all, whichever comes nearest to it.
     float lift = 0, swing = 0, best = distance(asked);
+    // Coming lower takes a view from below, and only where it keeps clearly further than rising or swinging.
     const auto consider = [&](float up, float round) {
         const float reached = distance(BoomAt(elevation + up, round));
-        if (reached <= best) return;
+        if (reached <= (up < 0 && lift >= 0 ? best / kSteady : best)) return;
         best = reached;
         lift = up;
         swing = round;
@@ -255,6 +256,13 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
     for (float round = kTurn; round <= 180 && best < closest; round += kTurn) {
         consider(0, round);
         if (best < closest && round < 180) consider(0, -round);
+    }
+    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it, turned round or not.
+    for (float round = 0; round <= 180 && best < closest; round += kTurn) {
+        for (float down = kStep; elevation - down > -kStep / 2 && best < closest; down += kStep) {
+            consider(-down, round);
+            if (best < closest && round > 0 && round < 180) consider(-down, -round);
+        }
     }
     // Settling back must not bring the camera in, or it would come in at once and only then back out.
     const float settledLift = lift >= _lift ? lift : MoveTowards(_lift, lift, kSettling * deltaTime);
