@@ -22,8 +22,8 @@ constexpr float kTouchBoost = 2;
 /// Keeps the picture clear once the rig has placed the camera, in the same frame. It fades the followed body when the
 /// camera has been pushed so close that the body would fill much of the picture, so that the player still sees the
 /// way, and leaves undrawn whatever the near plane still cuts into, such as a sail sweeping past or a plant that the
-/// player has swum into, which would otherwise wash over the whole picture. Its fades are requests of its own, which
-/// compose with everyone else's.
+/// player has swum into, which would otherwise wash over the whole picture, and whatever the body is inside. Its fades
+/// are requests of its own, which compose with everyone else's.
 class ClearView final : public Component {
 public:
     ClearView(Game::CameraManager& manager, Boom boom) : _manager(manager), _boom(boom) {}
@@ -52,6 +52,7 @@ private:
         FadeTheBody();
         ShowTheNearPlane();
         ClearTheNearPlane();
+        ClearWhatHoldsTheBody();
     }
 
     void FadeTheBody() {
@@ -71,10 +72,12 @@ private:
         _manager->_freeLook->inSight.clear();
         if (!_body) return;
         const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
-        // Nearer than two boxes, the body's box would fill about a third of the picture; a body that steers by the
-        // view is let come to half a box, so that the view turns by itself only when the body would pass the lens.
+        // Nearer than two boxes, the body's box would fill about a third of the picture. A body that steers by the view
+        // is let come to one and a half, so that the view turns by itself as seldom as it may: nearer, a fish swimming
+        // at the lens with the sand or a rock behind it washes over the picture and is left undrawn before the view
+        // has moved, and it may then lie there unseen.
         if (box) {
-            const float boxesAway = _boom == Boom::Keeps ? 2 : 0.5f;
+            const float boxesAway = _boom == Boom::Keeps ? 2 : 1.5f;
             _manager->_freeLook->closest =
                 std::max(_boom == Boom::Keeps ? kLeastDistance : 0, boxesAway * Length(box->Size()));
         }
@@ -135,6 +138,27 @@ private:
             if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding) continue;
             part->Fade(&_undrawn, 0);
             _undrawn.push_back(part);
+        }
+    }
+
+    /// Leaves undrawn whatever hides the middle of the body with its box round it, as a gift that a fish has swum into:
+    /// no place of the camera would see the body through it. The merged scenery is left to the rig, which keeps the
+    /// body in sight of it.
+    void ClearWhatHoldsTheBody() {
+        constexpr int kMostAtOnce = 3;
+        if (!_body) return;
+        const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
+        if (!box) return;
+        const Vec3 eye = _manager->_camera->transform.Position();
+        const SightLines sight(kDrawn, Faded::Stops);
+        for (int found = 0; found < kMostAtOnce; ++found) {
+            const auto hit = sight.First(eye, box->center);
+            if (!hit || hit->renderer->object.Get<MergedChunk>() ||
+                !hit->renderer->WorldBounds().Contains(box->center)) {
+                return;
+            }
+            hit->renderer->Fade(&_undrawn, 0);
+            _undrawn.push_back(hit->renderer);
         }
     }
 
