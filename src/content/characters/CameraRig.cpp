@@ -73,13 +73,15 @@ private:
         if (!_body) return;
         const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
         // Nearer than two boxes, the body's box would fill about a third of the picture. A body that steers by the view
-        // is let come to one and a half, so that the view turns by itself as seldom as it may: nearer, a fish swimming
-        // at the lens with the sand or a rock behind it washes over the picture and is left undrawn before the view
-        // has moved, and it may then lie there unseen.
+        // is let come as near as the view allows before the view turns by itself, which is as seldom as it may: to
+        // where its box would wash over the picture and be left undrawn, which a narrow view reaches further off.
         if (box) {
-            const float boxesAway = _boom == Boom::Keeps ? 2 : 1.5f;
-            _manager->_freeLook->closest =
-                std::max(_boom == Boom::Keeps ? kLeastDistance : 0, boxesAway * Length(box->Size()));
+            const Camera& camera = *_manager->_camera;
+            const float size = Length(box->Size());
+            _manager->_freeLook->closest = _boom == Boom::Keeps
+                                               ? std::max(kLeastDistance, 2 * size)
+                                               : size / (2 * std::tan(Radians(camera.fieldOfView) / 2) *
+                                                         std::sqrt(OrbitRig::kWashedOver * camera.Aspect()));
         }
         // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;

@@ -157,6 +157,8 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
 }
 
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
+    // Where the middle of the body was from the target, which moves with it.
+    const Vec3 body = inSight.empty() ? kZero : inSight[inSight.size() / 2] - _lastGoal;
     if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
     const float level = Closing(horizontalDamping, deltaTime);
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
@@ -165,7 +167,36 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     const float distance = Length(Offset(elevation)) * _reach;
     Vec3 bounded = ClampLength(lag, distance * kLongestLag);
     bounded.y = std::min(bounded.y, distance * kLongestFallLag);
+    bounded *= LagInPicture(body, bounded, distance);
     _pivot = goal + bounded * Clearance(goal, bounded);
+}
+
+float OrbitRig::LagInPicture(Vec3 body, Vec3 lag, float distance) const {
+    // The share of the way from the middle of the picture to its edge that the middle of the body may be taken by the
+    // lag, and the halvings that find how much of the lag keeps it there.
+    constexpr float kWithin = 0.8f;
+    constexpr int kHalvings = 8;
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (!camera || distance <= 0) return 1;
+    const Quat facing = Moved().Rotation();
+    const float high = std::tan(Radians(fieldOfView) / 2);
+    const Vec2 room = kWithin * Vec2(high * camera->Aspect(), high);
+    const float lifted = std::tan(Radians(aimLift));
+    // Seen from the camera, the pivot lies `aimLift` below the middle of the picture, and the body off it by what lies
+    // between them across the view, a share of the distance.
+    const auto inPicture = [&](float kept) {
+        const Vec3 off = (body - lag * kept) / distance;
+        const Vec2 seen(Dot(off, facing * kRight), Dot(off, facing * kUp) - lifted);
+        return std::abs(seen.x) <= room.x && std::abs(seen.y) <= room.y;
+    };
+    if (inPicture(1)) return 1;
+    // Where even the target's own place is at the edge, as for a body far below it, the lag only makes it worse.
+    if (!inPicture(0)) return 0;
+    float kept = 0, step = 0.5f;
+    for (int i = 0; i < kHalvings; ++i, step /= 2) {
+        if (inPicture(kept + step)) kept += step;
+    }
+    return kept;
 }
 
 void OrbitRig::Place() {

@@ -124,6 +124,10 @@ private:
 
     void Place();
     void Follow(Vec3 goal, float deltaTime);
+    /// The share of `lag` behind the target that keeps the middle of the body, `body` from the target, well inside the
+    /// picture, the camera `distance` away and facing as it last did: however narrow the view, and however fast the
+    /// target, the body does not trail out of it.
+    [[nodiscard]] float LagInPicture(Vec3 body, Vec3 lag, float distance) const;
     [[nodiscard]] Transform& Moved() const { return cameraTransform ? *cameraTransform : transform; }
     [[nodiscard]] Vec3 Offset(float atElevation) const;
     [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
