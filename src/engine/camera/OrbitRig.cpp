@@ -186,9 +186,13 @@ void OrbitRig::Place() {
     if (snaps || clear <= _reach) {
         _reach = clear;
     } else {
-        // On the way back out the camera passes places that were not looked at.
+        // On the way back out the camera passes places that were not looked at. From the target itself, where the
+        // first of them are not clear but the end of the way is, as where a wheel by the feet hides them only from
+        // close by, it goes on to the end at once: it would otherwise stay in the body.
+        const bool atTarget = _reach <= 0;
         _reach = Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
         _reach = SceneryClearance(_pivot, offset, rotation, _reach);
+        if (atTarget && _reach <= 0) _reach = clear;
     }
 
     Vec3 position = _pivot + offset * _reach;
