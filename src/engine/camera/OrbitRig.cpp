@@ -246,7 +246,8 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         return asked;
     }
     // The least rise that keeps the distance; failing that, the least turn round the target; failing both, the least
-    // fall below the elevation asked for, turned round or not; failing all, whichever comes nearest to it.
+    // fall below the elevation asked for, turned round only where that is needed; failing all, whichever comes nearest
+    // to it.
     float lift = 0, swing = 0, best = distance(asked);
     // Coming lower takes a view from below, and only where it keeps clearly further than rising or swinging.
     const auto consider = [&](float up, float round) {
@@ -261,8 +262,10 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         consider(0, round);
         if (best < closest && round < 180) consider(0, -round);
     }
-    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it, turned round or not.
-    for (float round = 0; round <= 180 && best < closest; round += kTurn) {
+    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it. Lower and turned round as well
+    // only where nothing so far keeps about as far, or the view, and the way the stick moves the body with it, would
+    // swing from side to side under the ledge as the heading changes by a hair.
+    for (float round = 0; round <= 180 && best < (round > 0 ? kSteady * closest : closest); round += kTurn) {
         for (float down = kStep; elevation - down > -kStep / 2 && best < closest; down += kStep) {
             consider(-down, round);
             if (best < closest && round > 0 && round < 180) consider(-down, -round);
