@@ -217,9 +217,13 @@ void OrbitRig::Place() {
     if (snaps || clear <= _reach) {
         _reach = clear;
     } else {
-        // On the way back out the camera passes places that were not looked at.
+        // On the way back out the camera passes places that were not looked at. From the target itself, where the
+        // first of them are not clear but the end of the way is, as where a wheel by the feet hides them only from
+        // close by, it goes on to the end at once: it would otherwise stay in the body.
+        const bool atTarget = _reach <= 0;
         _reach = Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
         _reach = SceneryClearance(_pivot, offset, rotation, _reach);
+        if (atTarget && _reach <= 0) _reach = clear;
     }
 
     Vec3 position = _pivot + offset * _reach;
@@ -273,7 +277,8 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         return asked;
     }
     // The least rise that keeps the distance; failing that, the least turn round the target; failing both, the least
-    // fall below the elevation asked for, turned round or not; failing all, whichever comes nearest to it.
+    // fall below the elevation asked for, turned round only where that is needed; failing all, whichever comes nearest
+    // to it.
     float lift = 0, swing = 0, best = distance(asked);
     // Coming lower takes a view from below, and only where it keeps clearly further than rising or swinging.
     const auto consider = [&](float up, float round) {
@@ -288,8 +293,10 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         consider(0, round);
         if (best < closest && round < 180) consider(0, -round);
     }
-    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it, turned round or not.
-    for (float round = 0; round <= 180 && best < closest; round += kTurn) {
+    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it. Lower and turned round as well
+    // only where nothing so far keeps about as far, or the view, and the way the stick moves the body with it, would
+    // swing from side to side under the ledge as the heading changes by a hair.
+    for (float round = 0; round <= 180 && best < (round > 0 ? kSteady * closest : closest); round += kTurn) {
         for (float down = kStep; elevation - down > -kStep / 2 && best < closest; down += kStep) {
             consider(-down, round);
             if (best < closest && round > 0 && round < 180) consider(-down, -round);

@@ -109,7 +109,7 @@ public:
     /// Pushed nearer than this to the target, the camera rises towards the top ring and on over the target, as far as
     /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
     /// as beside a wall, it swings round the target instead, and where neither is, as under a ledge, it comes lower,
-    /// turned round or not. 0 keeps no distance.
+    /// turned round as well only where nothing straight on keeps about as far. 0 keeps no distance.
     float closest = 0;
     /// Points besides the target, such as `BodyPoints` up the middle of the followed body, of which the scenery must
     /// not hide most, nor an opaque still thing well before any: the camera comes in, or rises or swings round as for
