@@ -47,7 +47,7 @@ TEST(Sight, TheCameraProbeSeesTheNearPlaneCutAndTheBodyFillingThePicture) {
     EXPECT_GT(drawn, 0.005f);
     BoundsBuilder box;
     for (const auto& part : body.object.GetAllInChildren<MeshRenderer>()) box.Add(part->WorldBounds());
-    EXPECT_LT(drawn, drive::ShareCovered(camera, *box.Result()));
+    EXPECT_LT(drawn, camera.ShareOfScreen(*box.Result()));
 
     CameraManager::FreeLook()->SetEnabled(false);
     Transform& eye = CameraManager::Main()->transform;

@@ -1,7 +1,6 @@
 #include "drive/CameraProbe.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -10,7 +9,6 @@
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/BoundsBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
@@ -24,8 +22,6 @@ namespace {
 /// More of the picture than about a third, and the player sees their own character, or a faded thing, instead of the
 /// way.
 constexpr float kMostOfThePicture = 0.35f;
-/// Faded things wash over the picture beyond this.
-constexpr float kWashedOver = 0.5f;
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -35,16 +31,10 @@ std::string Where(Vec3 point) {
 
 /// A surface through the near plane shows the inside of whatever it belongs to.
 std::optional<std::string> CutInto(const Camera& camera) {
-    const std::array<Vec3, 4> corners = camera.NearCorners();
-    const SightLines sight(kDrawn, Faded::Stops);
-    const std::pair<int, int> lines[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
-    for (const auto& [from, to] : lines) {
-        if (const auto hit = sight.First(corners[from], corners[to])) {
-            return fmt::format("the near plane cuts into {}{}", hit->renderer->object.DebugName(),
-                               hit->renderer->Opacity() < 1 ? ", faded" : "");
-        }
-    }
-    return std::nullopt;
+    const auto hit = CutAcross(SightLines(kDrawn, Faded::Stops), camera.NearCorners());
+    if (!hit) return std::nullopt;
+    return fmt::format("the near plane cuts into {}{}", hit->renderer->object.DebugName(),
+                       hit->renderer->Opacity() < 1 ? ", faded" : "");
 }
 
 /// The point that the rig circles, while it places the camera.
@@ -77,20 +67,11 @@ void Cover(std::vector<bool>& cells, Vec2 a, Vec2 b, Vec2 c) {
     }
 }
 
-/// The box round what is drawn of the player's body, faded or not.
-std::optional<Bounds> BodyBox(const SceneObject& body) {
-    BoundsBuilder box;
-    for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>()) {
-        if (part->IsRunning() && part->Opacity() > 0) box.Add(part->WorldBounds());
-    }
-    return box.Result();
-}
-
 /// The share of the picture in which the first thing drawn, within `reach`, is faded: a grid of sight lines through
 /// it. Jointed models, which sight lines look past, are judged by their boxes.
 float ShareFaded(const Camera& camera, float reach) {
     constexpr int kAcross = 12, kDown = 7;
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+    const Vec2 screen = Camera::ScreenSize();
     const Vec3 eye = camera.transform.Position();
     const SightLines sight(kDrawn, Faded::Stops);
     int faded = 0;
@@ -109,7 +90,7 @@ float ShareFaded(const Camera& camera, float reach) {
 std::optional<std::string> Filled(const Camera& camera, const SceneObject* body, const std::optional<Bounds>& box) {
     // The box is quick and says at least as much as the triangles, so that they are counted only where it might be too
     // much.
-    if (box && ShareCovered(camera, *box) > kMostOfThePicture) {
+    if (box && camera.ShareOfScreen(*box) > kMostOfThePicture) {
         const float share = ShareDrawn(camera, *body);
         if (share > kMostOfThePicture) {
             return fmt::format("the player's body covers {:.0f}% of the picture", share * 100);
@@ -120,14 +101,14 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
         const float opacity = part->Opacity();
         if (opacity <= 0 || opacity >= 1 || !kDrawn.Has(part->object.layer) || !part->mesh) continue;
         if (body && part->object.IsWithin(*body)) continue;
-        if (ShareCovered(camera, part->WorldBounds()) <= kWashedOver) continue;
+        if (camera.ShareOfScreen(part->WorldBounds()) <= OrbitRig::kWashedOver) continue;
         if (!part->HasSolidShape()) return fmt::format("{}, faded, covers the picture", part->object.DebugName());
         fadedMesh = true;
     }
     // Whatever is further than this is behind the player, or too far to matter.
     constexpr float kReach = 20;
     const float share = fadedMesh ? ShareFaded(camera, kReach) : 0;
-    if (share <= kWashedOver) return std::nullopt;
+    if (share <= OrbitRig::kWashedOver) return std::nullopt;
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
@@ -137,56 +118,22 @@ struct Hidden {
     const char* what;
 };
 
-/// The scenery in front of the point that the rig follows, of most of the points up the body, or, opaque and still and
-/// well before it, of any one.
+/// The scenery in front of the point that the rig follows, or hiding the body as the rig judges it.
 std::optional<Hidden> Hiding(Vec3 eye, Vec3 followed, const std::optional<Bounds>& box) {
-    std::vector<Vec3> points{followed};
-    if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(points));
     const SightLines sight(OrbitRig::kScenery, Faded::Stops);
-    Ref<MeshRenderer> first, wall;
-    int hidden = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const auto hit = sight.First(points[i], eye);
-        if (!hit) continue;
-        if (i == 0) return Hidden{hit->renderer, "the point that the camera follows"};
-        if (hit->along * Distance(points[i], eye) < OrbitRig::kTouching) continue;
-        if (++hidden == 1) first = hit->renderer;
-        const MeshRenderer& by = *hit->renderer;
-        if (!wall && by.still && by.Opacity() >= 1 && hit->along > OrbitRig::kWellBefore) wall = hit->renderer;
+    if (const auto hit = OrbitRig::WayOut(sight, followed, eye)) {
+        return Hidden{hit->renderer, "the point that the camera follows"};
     }
-    if (hidden >= 2) return Hidden{first, "most of the body"};
-    if (wall) return Hidden{wall, "part of the body"};
-    return std::nullopt;
+    if (!box) return std::nullopt;
+    const auto hiding = OrbitRig::HiddenBy(sight, OrbitRig::BodyPoints(*box), eye);
+    if (!hiding) return std::nullopt;
+    return Hidden{hiding->by.renderer, hiding->most ? "most of the body" : "part of the body"};
 }
 
 }  // namespace
 
-float ShareCovered(const Camera& camera, const Bounds& box) {
-    int behind = 0;
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        const Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= camera.nearClip) {
-            ++behind;
-            continue;
-        }
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
-    }
-    if (behind == 8) return 0;
-    BoundsBuilder lens;
-    for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
-    if (behind > 0 && box.Intersects(*lens.Result())) return 1;
-    // Beside or behind the camera, what reaches in front of it is judged by its corners there.
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-    const Vec2 size = glm::max(glm::min(high, screen) - glm::max(low, Vec2(0)), Vec2(0));
-    return behind > 0 ? size.x * size.y / std::max(screen.x * screen.y, 1.0f) : camera.ShareOfScreen(box);
-}
-
 float ShareDrawn(const Camera& camera, const SceneObject& body) {
-    const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
-    if (screen.x <= 0 || screen.y <= 0) return 0;
+    const Vec2 screen = Camera::ScreenSize();
     const Vec2 toCells = Vec2(kCellsAcross, kCellsDown) / screen;
     const Vec3 eye = camera.transform.Position(), forward = camera.transform.Forward();
     // A little beyond the near plane, so that every corner left is in front of the lens.
@@ -230,7 +177,7 @@ std::optional<std::string> CameraProbe::Look() {
     if (!camera || Time::IsHeld()) return std::nullopt;
     const Ref<SceneObject> body = PlayerBody();
     const bool bodyShown = body && body->IsActive();
-    const std::optional<Bounds> box = bodyShown ? BodyBox(*body) : std::nullopt;
+    const std::optional<Bounds> box = bodyShown ? OrbitRig::BodyBox(*body) : std::nullopt;
 
     // A single frame's cut, as when the body is shoved against a wall and the camera with it, goes unseen, and so does
     // a single frame of something faded rushing past the lens.

@@ -11,10 +11,6 @@ struct Bounds;
 
 namespace drive {
 
-/// How much of the picture the box covers, from 0 to 1: all of it when it takes in the near plane, none when it is all
-/// behind the camera, and what its corners in front cover when it reaches beside or behind it.
-float ShareCovered(const engine::Camera& camera, const engine::Bounds& box);
-
 /// How much of the picture the body's drawn triangles cover, from 0 to 1, faded or not: a coarse grid across the
 /// picture, each of whose cells counts when its middle falls within a triangle, cut at the near plane, of a running
 /// mesh in the body.

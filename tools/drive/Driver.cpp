@@ -9,7 +9,6 @@
 #include "drive/Observation.h"
 #include "drive/Stopwatch.h"
 #include "drive/pilots/Pilot.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -113,7 +112,8 @@ void Driver::Restart() {
 
 void Driver::Frame() {
     Step();
-    PoseThePlayer();
+    // As drawing the frame would, so that the probe and the next frame see the bodies as a player does, drawn or not.
+    PoseWhatTheCameraSees();
     ProbeCamera();
     if (afterFrame) afterFrame();
 }
@@ -200,16 +200,6 @@ PlayResult Driver::Play(double seconds, const std::function<bool()>& stop, const
     result.cameraFaults = static_cast<int>(_cameraFaults.size() - faultsBefore);
     _hands.ReleaseAll();
     return result;
-}
-
-void Driver::PoseThePlayer() {
-    // A body is posed as it is drawn, and an undrawn frame would leave the player's in the pose of the last one that
-    // was drawn: the probe looks at it, and the rig keeps it in sight, as posed in the frame a player sees.
-    const Ref<SceneObject> body = PlayerBody();
-    if (!body || !body->IsActive()) return;
-    for (const Ref<Animator>& animator : body->GetAllInChildren<Animator>()) {
-        if (animator->IsRunning()) animator->ApplyPose();
-    }
 }
 
 void Driver::ProbeCamera() {

@@ -121,7 +121,6 @@ private:
     void PickOnHome(const SceneObject& button);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
     void Step();
-    void PoseThePlayer();
     void ProbeCamera();
     /// Closes a run of faulty frames.
     void EndCameraFault();

@@ -5,10 +5,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/SightLine.h"
+#include "engine/render/Stage.h"
 #include "engine/render/StaticMerge.h"
 
 namespace content {
@@ -31,9 +31,9 @@ public:
 private:
     // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
     // second.
-    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f, kWashedOver = 0.5f;
-    /// The least that the rig keeps between the camera and what it follows.
-    static constexpr float kClosest = 2;
+    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f;
+    /// Metres: the least that the rig keeps between the camera and a body that does not steer by the view.
+    static constexpr float kLeastDistance = 2;
     /// Whatever is drawn. Bodies are jointed, which sight lines look past.
     static constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -63,30 +63,26 @@ private:
         }
         _manager->_freeLook->inSight.clear();
         if (!_body) return;
-        std::optional<Bounds> box;
-        for (const Ref<MeshRenderer>& part : _body->GetAllInChildren<MeshRenderer>()) {
-            if (!part->IsRunning()) continue;
-            if (box) {
-                box->Enclose(part->WorldBounds());
-            } else {
-                box = part->WorldBounds();
-            }
-        }
-        // Nearer than this, the body's box would fill about a third of the picture.
-        constexpr float kBoxesAway = 2;
-        if (box && _boom == Boom::Keeps) {
-            _manager->_freeLook->closest = std::max(kClosest, kBoxesAway * Length(box->Size()));
+        const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
+        // Nearer than two boxes, the body's box would fill about a third of the picture; a body that steers by the
+        // view is let come to half a box, so that the view turns by itself only when the body would pass the lens.
+        if (box) {
+            const float boxesAway = _boom == Boom::Keeps ? 2 : 0.5f;
+            _manager->_freeLook->closest =
+                std::max(_boom == Boom::Keeps ? kLeastDistance : 0, boxesAway * Length(box->Size()));
         }
         // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
         std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
         if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(inSight));
-        const float share = box ? _manager->_camera->ShareOfScreen(*box) : 0;
-        // Where the rig has had to bring the lens into the body, or right up to it, as when a sail sweeps through the
-        // way out, the body is not drawn at all until the camera backs off: so near, it would only wash over the
-        // picture.
+        // Where the rig has had to bring the lens into the body, or right up to it or past it, as when a sail sweeps
+        // through the way out, the body is not drawn at all until the camera backs off: so near, it would only wash
+        // over the picture.
+        const Camera& camera = *_manager->_camera;
         BoundsBuilder lens;
-        for (const Vec3 corner : _manager->_camera->NearCorners()) lens.Add(corner);
-        const bool inside = box && (box->Intersects(*lens.Result()) || share > kWashedOver);
+        for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
+        const float share = box ? camera.ShareOfScreen(*box) : 0;
+        const bool inside =
+            box && (camera.ReachesBehind(*box) || box->Intersects(*lens.Result()) || share > OrbitRig::kWashedOver);
         Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
     }
 
@@ -100,7 +96,7 @@ private:
         std::vector<std::pair<Vec3, Vec3>> lines;
         for (size_t i = 0; i < corners.size(); ++i) lines.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
         const size_t roundTheLens = lines.size();
-        const Vec2 screen(static_cast<float>(Screen::Current().width), static_cast<float>(Screen::Current().height));
+        const Vec2 screen = Camera::ScreenSize();
         for (int x = 0; x < kAcross; ++x) {
             for (int y = 0; y < kDown; ++y) {
                 const Ray ray = camera.ScreenPointToRay(screen * Vec2((x + 0.5f) / kAcross, (y + 0.5f) / kDown));
@@ -120,22 +116,18 @@ private:
             hit->renderer->Fade(&_undrawn, 0);
             _undrawn.push_back(hit->renderer);
         }
-        // Bodies are jointed, which sight lines look past: one whose box takes in the near plane goes too, and so does
-        // one so close that, faded, it would wash over much of the picture.
-        constexpr float kReach = 3, kCrowding = 0.3f;
-        constexpr LayerMask kBodies{Layer::Character, Layer::Fish};
+        // Jointed models, which sight lines look past, as the bodies of bots: one whose box takes in the near plane
+        // goes too, and so does one so close that, faded, it would wash over much of the picture.
+        constexpr float kCrowding = 0.3f;
         BoundsBuilder plane;
         for (const Vec3 corner : corners) plane.Add(corner);
         const Bounds lens = plane.ResultOr(kZero);
-        for (const Ref<Collider>& collider : Physics::OverlapSphere(lens.center, kReach, kBodies)) {
-            if (_body && collider->object.IsWithin(*_body)) continue;
-            for (const Ref<MeshRenderer>& part : collider->object.GetAllInChildren<MeshRenderer>()) {
-                const Bounds box = part->WorldBounds();
-                if (!part->IsRunning() || (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding)) continue;
-                if (_body && part->object.IsWithin(*_body)) continue;
-                part->Fade(&_undrawn, 0);
-                _undrawn.push_back(part);
-            }
+        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+            if (part->HasSolidShape() || part->Opacity() <= 0 || (_body && part->object.IsWithin(*_body))) continue;
+            const Bounds box = part->WorldBounds();
+            if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding) continue;
+            part->Fade(&_undrawn, 0);
+            _undrawn.push_back(part);
         }
     }
 

@@ -9,7 +9,8 @@ namespace content {
 enum class Boom {
     /// It rises over the body, or swings round it, rather than come so near that the body fills the picture.
     Keeps,
-    /// It only comes in, never turning or tilting by itself: for a body that goes where the camera looks.
+    /// For a body that goes where the camera looks: it comes in, and turns or tilts by itself only where the body would
+    /// otherwise pass the lens, as when it swims at a camera with a rock behind it.
     Steers,
 };
 

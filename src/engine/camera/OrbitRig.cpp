@@ -3,8 +3,9 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/BoundsBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SightLine.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -82,8 +83,44 @@ float OrbitRig::Clearance(Vec3 from, Vec3 offset) const {
 
 float OrbitRig::NearClipAt(float distance) const {
     // A tenth of the way to the target: pushed close, a smaller near plane fits between the things around it.
-    constexpr float kShare = 0.1f, kClosest = 0.03f;
-    return std::clamp(distance * kShare, std::min(kClosest, nearClip), nearClip);
+    constexpr float kShare = 0.1f, kLeast = 0.03f;
+    return std::clamp(distance * kShare, std::min(kLeast, nearClip), nearClip);
+}
+
+std::optional<SurfaceHit> OrbitRig::WayOut(const SightLines& sight, Vec3 from, Vec3 to) {
+    std::optional<SurfaceHit> hit = sight.First(from, to);
+    if (!hit || !hit->fromBehind) return hit;
+    constexpr float kPast = 1e-3f;
+    const float left = std::min(hit->along + kPast, 1.0f);
+    hit = sight.First(Lerp(from, to, left), to);
+    if (hit) hit->along = left + hit->along * (1 - left);
+    return hit;
+}
+
+std::optional<Bounds> OrbitRig::BodyBox(const SceneObject& body) {
+    BoundsBuilder box;
+    for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>()) {
+        if (part->IsRunning()) box.Add(part->WorldBounds());
+    }
+    return box.Result();
+}
+
+std::optional<OrbitRig::Hiding> OrbitRig::HiddenBy(const SightLines& sight, std::span<const Vec3> points, Vec3 eye) {
+    std::optional<SurfaceHit> nearest, wall;
+    size_t hidden = 0, heard = 0;
+    for (const Vec3 point : points) {
+        const auto hit = sight.First(point, eye);
+        if (hit && hit->fromBehind) continue;
+        ++heard;
+        if (!hit || !hit->renderer->still || hit->along * Distance(point, eye) < kTouching) continue;
+        ++hidden;
+        if (!nearest || hit->along < nearest->along) nearest = hit;
+        const bool walls = hit->renderer->Opacity() >= 1 && hit->along > kWellBefore;
+        if (walls && (!wall || hit->along < wall->along)) wall = hit;
+    }
+    if (static_cast<float>(hidden) > kMost * static_cast<float>(heard)) return Hiding{*nearest, true};
+    if (wall) return Hiding{*wall, false};
+    return std::nullopt;
 }
 
 float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
@@ -94,37 +131,24 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
     const SightLines sight(scenery, Faded::Stops);
-    const auto cut = [&](Vec3 a, Vec3 b) { return sight.First(a, b).has_value(); };
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
-        if (const auto hit = sight.First(from, from + offset * (reach + margin))) {
+        if (const auto hit = WayOut(sight, from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
-        // So must the way from the target, and from the points kept in sight, which lie near the way out: from most
-        // of them, and from each where an opaque thing stands well before it. The camera comes in to about as far as
-        // the scenery in between, and so rises over it where that brings it nearer than `closest`. A moving thing
-        // before the points, which passes, is left alone, and so is a faded one before only one, as a thin post.
+        // So must the way from the target, and the body must not be hidden from the points kept in sight, which lie
+        // near the way out. The camera comes in to about as far as the scenery in between, and so rises over it where
+        // that brings it nearer than `closest`.
         const Vec3 eye = from + offset * reach;
-        if (const auto hit = sight.First(_lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
-        float hiddenReach = reach, walledReach = reach;
-        size_t hidden = 0;
-        for (const Vec3 point : inSight) {
-            const auto hit = sight.First(point, eye);
-            if (!hit || !hit->renderer->still || hit->along * Distance(point, eye) < kTouching) continue;
-            ++hidden;
-            const float before = std::max(hit->along * reach - margin, 0.0f);
-            hiddenReach = std::min(hiddenReach, before);
-            if (hit->renderer->Opacity() >= 1 && hit->along > kWellBefore) walledReach = std::min(walledReach, before);
+        if (const auto hit = WayOut(sight, _lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
+        if (const auto hiding = HiddenBy(sight, inSight, eye)) {
+            reach = std::min(reach, std::max(hiding->by.along * reach - margin, 0.0f));
         }
-        reach = std::min(reach, 2 * hidden > inSight.size() ? hiddenReach : walledReach);
         const std::array<Vec3, 4> corners =
             camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length));
-        bool clear = true;
-        for (size_t i = 0; i < corners.size() && clear; ++i) {
-            clear = !cut(from, corners[i]) && !cut(corners[i], corners[(i + 1) % corners.size()]);
-        }
-        // Across the plane too, for a thin thing through its middle.
-        clear = clear && !cut(corners[0], corners[2]) && !cut(corners[1], corners[3]);
+        const bool clear =
+            std::ranges::none_of(corners, [&](Vec3 corner) { return WayOut(sight, from, corner).has_value(); }) &&
+            !CutAcross(sight, corners);
         if (clear) return reach;
         reach = std::max(reach - 2 * margin, 0.0f);
     }
@@ -194,6 +218,8 @@ void OrbitRig::Place() {
         }
     }
     Moved().SetPose(position, rotation);
+    // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
+    PoseWhatTheCameraSees();
 }
 
 OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {
@@ -208,7 +234,7 @@ OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {
 
 OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
     // Steps of the way up and round. The camera moves away at once, and settles back at these rates a second.
-    constexpr float kStep = 0.1f, kSettling = 0.5f, kTurn = 30, kTurnSettling = 60;
+    constexpr float kStep = 0.1f, kSettling = 0.5f, kTurn = 30, kTurnSettling = 60, kSteady = 0.7f;
     const auto distance = [](const Boom& boom) { return Length(boom.offset) * boom.clear; };
     const Boom asked = BoomAt(elevation, 0);
     if (closest <= 0 || (_lift <= 0 && _swing == 0 && distance(asked) >= closest)) {
@@ -240,8 +266,9 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
         _swing = settledSwing;
         return settled;
     }
+    // Hemmed in, it holds one view rather than jump between ways that keep about as far, as they change by a hair.
     const Boom kept = BoomAt(elevation + _lift, _swing);
-    if (distance(kept) >= std::min(best, closest)) return kept;
+    if (distance(kept) >= kSteady * std::min(best, closest)) return kept;
     _lift = lift;
     _swing = swing;
     return BoomAt(elevation + lift, swing);
@@ -249,13 +276,7 @@ OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
-    if (!camera) return true;
-    const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing);
-    const SightLines sight(scenery, Faded::Stops);
-    for (size_t i = 0; i < corners.size(); ++i) {
-        if (sight.First(corners[i], corners[(i + 1) % corners.size()])) return false;
-    }
-    return !sight.First(corners[0], corners[2]) && !sight.First(corners[1], corners[3]);
+    return !camera || !CutAcross(SightLines(scenery, Faded::Stops), camera->NearCorners(eye, facing));
 }
 
 }  // namespace engine

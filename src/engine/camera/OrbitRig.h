@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Shapes.h"
+#include "engine/render/SightLine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -18,6 +20,11 @@ public:
     static constexpr LayerMask kScenery =
         LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
 
+    // What the camera keeps in sight of a body, and what hides it: the one rule that the rig and whatever clears the
+    // view for it ask, with every threshold named here.
+
+    /// The box round a body's running meshes, faded or not, as drawn but for fades: none without any.
+    static std::optional<Bounds> BodyBox(const SceneObject& body);
     /// The points up the middle of a body in that box to keep in sight: by the feet, at the middle and towards the
     /// head.
     static std::array<Vec3, 3> BodyPoints(const Bounds& body) {
@@ -30,6 +37,25 @@ public:
     /// Metres from a point kept in sight within which a thing touches it, as the floor does the feet or the sand a fish
     /// lying on it, and hides nothing.
     static constexpr float kTouching = 0.3f;
+    /// Still things before more than this share of the points that have a say hide the body, faded or not.
+    static constexpr float kMost = 0.5f;
+    /// A share of the picture beyond which something faded, or a body so close, washes over it.
+    static constexpr float kWashedOver = 0.5f;
+
+    /// The first surface on the way out from a point of a body, past the thing that the point is within, if any, such
+    /// as a cap that a head has pushed into: no place of the camera would see out of that.
+    static std::optional<SurfaceHit> WayOut(const SightLines& sight, Vec3 from, Vec3 to);
+    /// What hides a body from an eye there.
+    struct Hiding {
+        /// Of the things that count, the one nearest the body, with the share of the way from its point to the eye.
+        SurfaceHit by;
+        /// Whether most of the points are hidden, or only some by an opaque thing well before them.
+        bool most = false;
+    };
+    /// Of the scenery that `sight` stops at, a still thing before most of the points, or an opaque still thing well
+    /// before any one; none where the body is in sight. A moving thing passes, and is left to pass. A thing touching a
+    /// point hides nothing, and a point within a thing, which no eye would see, has no say.
+    static std::optional<Hiding> HiddenBy(const SightLines& sight, std::span<const Vec3> points, Vec3 eye);
 
     struct Orbit {
         float height;  ///< above the target

@@ -1,17 +1,14 @@
 #include "engine/render/Camera.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/BoundsBuilder.h"
 #include "engine/render/Stage.h"
 #include "engine/render/View.h"
 
 namespace engine {
-namespace {
-
-Vec2 ScreenSize() {
+Vec2 Camera::ScreenSize() {
     return glm::max(Screen::Current().Size(), Vec2(1));
 }
-
-}  // namespace
 
 Ref<Camera> Camera::Main() {
     return Stage<Camera>::Latest();
@@ -53,18 +50,35 @@ std::array<Vec3, 4> Camera::NearCorners(Vec3 eye, Quat facing, float near) const
             eye + facing * Vec3(-half.x, -half.y, near), eye + facing * Vec3(half.x, -half.y, near)};
 }
 
+bool Camera::ReachesBehind(const Bounds& box) const {
+    // The corner furthest back along the way the camera looks.
+    const Vec3 back = transform.Forward();
+    const Vec3 corner = box.center - box.extents * glm::sign(back);
+    return Dot(corner - transform.Position(), back) <= nearClip;
+}
+
 float Camera::ShareOfScreen(const Bounds& box) const {
     const Vec2 screen = ScreenSize();
+    int behind = 0;
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
         const Vec3 seen = WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= nearClip) return 1;
+        if (seen.z <= nearClip) {
+            ++behind;
+            continue;
+        }
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
     }
+    if (behind == 8) return 0;
+    if (behind > 0) {
+        BoundsBuilder lens;
+        for (const Vec3 corner : NearCorners()) lens.Add(corner);
+        if (box.Intersects(*lens.Result())) return 1;
+    }
     const Vec2 size = glm::max(glm::min(high, screen) - glm::max(low, Vec2(0)), Vec2(0));
-    return screen.x * screen.y > 0 ? size.x * size.y / (screen.x * screen.y) : 0;
+    return size.x * size.y / (screen.x * screen.y);
 }
 
 void Camera::OnEnable() {

@@ -16,6 +16,8 @@ public:
     /// The camera that is drawn: of those running, the one enabled last. None when there is none.
     static Ref<Camera> Main();
 
+    /// In pixels, at least one each way.
+    [[nodiscard]] static Vec2 ScreenSize();
     /// The screen's width over its height; 1 for a screen without area.
     [[nodiscard]] float Aspect() const;
     [[nodiscard]] Mat4 ProjectionMatrix(float aspect) const;
@@ -34,7 +36,10 @@ public:
     [[nodiscard]] std::array<Vec3, 4> NearCorners() const {
         return NearCorners(transform.Position(), transform.Rotation());
     }
-    /// How much of the screen the box covers, from 0 to 1; all of it when the box reaches the near plane.
+    /// Whether some of the box lies behind the near plane.
+    [[nodiscard]] bool ReachesBehind(const Bounds& box) const;
+    /// How much of the screen the box covers, from 0 to 1: none when it is all behind the near plane, all of it when
+    /// it takes in the near plane, and what its corners in front of the lens cover when it reaches behind beside it.
     [[nodiscard]] float ShareOfScreen(const Bounds& box) const;
 
     /// From the bottom of the screen to the top.

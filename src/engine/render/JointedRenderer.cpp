@@ -74,9 +74,13 @@ std::vector<Mat4> JointedRenderer::Poses() const {
     return poses;
 }
 
+void JointedRenderer::PoseIfSeen(const View& view) const {
+    if (animator && !_joints.empty() && view.Sees(WorldBounds())) animator->ApplyPose();
+}
+
 void JointedRenderer::Submit(DrawList& list) const {
     if (_joints.empty()) return MeshRenderer::Submit(list);
-    if (animator && list.view.Sees(WorldBounds())) animator->ApplyPose();
+    PoseIfSeen(list.view);
     SubmitPosed(list, Poses());
 }
 

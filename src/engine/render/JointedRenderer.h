@@ -5,6 +5,7 @@
 namespace engine {
 
 class Animator;
+class View;
 
 /// A model in one mesh whose vertices each follow one joint rigidly: one draw call for each material.
 class JointedRenderer final : public MeshRenderer {
@@ -28,7 +29,11 @@ public:
     /// Each joint's as it stands now; a joint switched off collapses its vertices to the model's position.
     [[nodiscard]] std::vector<Mat4> Poses() const override;
 
-    /// When set, it is asked to pose the joints whenever the model is in view.
+    /// Has `animator` pose the joints if the view sees the model, as drawing it for that view does. The main camera's
+    /// view is posed for beforehand, by `PoseWhatTheCameraSees`.
+    void PoseIfSeen(const View& view) const;
+
+    /// When set, it poses the joints whenever the model is in the main camera's view.
     Ref<Animator> animator;
 
 private:

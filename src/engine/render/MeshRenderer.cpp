@@ -59,7 +59,7 @@ void MeshRenderer::Fade(const void* asker, float share) {
 }
 
 float MeshRenderer::Opacity() const {
-    float least = opacity;
+    float least = 1;
     for (const Request& request : _fades) least = std::min(least, request.share);
     return least;
 }

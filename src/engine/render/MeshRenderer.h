@@ -33,9 +33,11 @@ public:
     [[nodiscard]] virtual std::vector<Mat4> Poses() const { return {transform.Matrix()}; }
 
     /// Asks, on `asker`'s behalf, that the mesh be drawn no more opaque than `share` until it asks again; 1 withdraws
-    /// the request. Fades compose: the least share asked for wins, so that each asker keeps only its own.
+    /// the request. Fades compose: the least share asked for wins, so that each asker keeps only its own. Below 1 the
+    /// whole mesh is see-through, whatever its materials, and its shadow stays. The only way to fade a mesh, so that
+    /// sight lines and whatever keeps the view clear know what is faded.
     void Fade(const void* asker, float share);
-    /// What the mesh is drawn with: `opacity`, or the least share asked for. At 0 it is not drawn at all.
+    /// What the mesh is drawn with: the least share asked for, or 1. At 0 it is not drawn at all.
     [[nodiscard]] float Opacity() const;
 
     std::shared_ptr<const Mesh> mesh;
@@ -44,9 +46,6 @@ public:
     /// A cheaper mesh with the same sub-meshes and joints, for shadows and from `farDistance` metres on.
     std::shared_ptr<const Mesh> farMesh;
     float farDistance = 14;
-    /// Below 1 the whole mesh is see-through, whatever its materials; its shadow stays. What others ask for through
-    /// `Fade` comes on top.
-    float opacity = 1;
     bool castShadows = true;
     bool receiveShadows = true;
     /// Promises that neither the mesh nor the pose changes, so that its shadow may be kept from one frame to the next.

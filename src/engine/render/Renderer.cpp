@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/Rehearsal.h"
 #include "engine/render/Stage.h"
 #include "engine/render/ThumbnailQueue.h"
@@ -86,8 +87,19 @@ private:
 
 }  // namespace
 
+void PoseWhatTheCameraSees() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const View view = MainView();
+    for (const Drawable* drawable : Stage<Drawable>::Members()) {
+        const auto* model = dynamic_cast<const JointedRenderer*>(drawable);
+        if (model && camera->cullingMask.Has(model->object.layer)) model->PoseIfSeen(view);
+    }
+}
+
 struct Renderer::Passes {
     void DrawFrame(GLuint destination, const RenderQuality& quality) {
+        PoseWhatTheCameraSees();
         gpu.stats = {};
         overlay.Clear();
         Overlay::EventFill().RaiseGuarded(overlay);

@@ -53,4 +53,9 @@ private:
     std::unique_ptr<Passes> _passes;
 };
 
+/// Poses every jointed model that the main camera sees, as drawing needs it: the orbit rig does this once it has placed
+/// the camera, drawing does it first, and so must whatever looks at the bodies in a frame that is not drawn, so that
+/// they stand as a player sees them, drawn or not.
+void PoseWhatTheCameraSees();
+
 }  // namespace engine

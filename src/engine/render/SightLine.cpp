@@ -13,8 +13,13 @@ namespace {
 
 constexpr float kTiny = 1e-9f;
 
+struct Crossed {
+    float t;
+    bool fromBehind;
+};
+
 /// Where on the way the segment goes through the triangle, from either side.
-std::optional<float> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+std::optional<Crossed> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a, ac = c - a;
     const Vec3 p = Cross(along, ac);
     const float determinant = Dot(ab, p);
@@ -26,7 +31,8 @@ std::optional<float> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
     const float v = Dot(along, q) / determinant;
     if (v < 0 || u + v > 1) return std::nullopt;
     const float t = Dot(ac, q) / determinant;
-    return t >= 0 && t <= 1 ? std::optional(t) : std::nullopt;
+    // The triangle faces the way its corners turn anticlockwise; the segment goes along that facing from behind.
+    return t >= 0 && t <= 1 ? std::optional(Crossed{t, determinant < 0}) : std::nullopt;
 }
 
 /// Where the segment enters the box, if it meets it.
@@ -148,6 +154,7 @@ SightLines::SightLines(LayerMask layers, Faded faded) : _layers(layers), _faded(
 std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     MeshRenderer* nearest = nullptr;
     float nearestAlong = 0;
+    bool nearestFromBehind = false;
     uint32_t nearestOrder = 0;
     // Of two surfaces at the same share of the way, the one of the mesh enabled first is met.
     const auto beats = [&](float along, uint32_t order) {
@@ -161,7 +168,7 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
         MeshRenderer& part = *member.part;
         // Its fade and layer count as they are now, not as they were at the gathering.
         if (!Stops(part, _layers, _faded)) return;
-        // Affine maps keep the shares of a segment.
+        // Affine maps keep the shares of a segment, and which side of a closed surface it starts on, mirrored too.
         const Mat4 toLocal = glm::inverse(part.transform.Matrix());
         const Vec3 start(toLocal * Vec4(from, 1));
         const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - start;
@@ -173,15 +180,24 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
         };
         WalkBoxTree(tree.nodes, reachesHere, [&](uint32_t i) {
             const TriangleTree::Triangle& triangle = tree.triangles[i];
-            const std::optional<float> t = Crossing(start, along, triangle.a, triangle.b, triangle.c);
-            if (t && beats(*t, member.order) && opaque(triangle.subMesh)) {
+            const std::optional<Crossed> t = Crossing(start, along, triangle.a, triangle.b, triangle.c);
+            if (t && beats(t->t, member.order) && opaque(triangle.subMesh)) {
                 nearest = &part;
-                nearestAlong = *t;
+                nearestAlong = t->t;
+                nearestFromBehind = t->fromBehind;
                 nearestOrder = member.order;
             }
         });
     });
-    return nearest ? std::optional(SurfaceHit{nearest, nearestAlong}) : std::nullopt;
+    return nearest ? std::optional(SurfaceHit{nearest, nearestAlong, nearestFromBehind}) : std::nullopt;
+}
+
+std::optional<SurfaceHit> CutAcross(const SightLines& sight, const std::array<Vec3, 4>& corners) {
+    constexpr std::array<std::pair<size_t, size_t>, 6> kLines{{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}}};
+    for (const auto& [from, to] : kLines) {
+        if (auto hit = sight.First(corners[from], corners[to])) return hit;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

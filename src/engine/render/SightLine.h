@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct SurfaceHit {
     Ref<MeshRenderer> renderer;
     /// The share of the way from the start.
     float along = 0;
+    /// Met from its back, as by a line that starts inside the thing.
+    bool fromBehind = false;
 };
 
 /// Whether a line stops at a mesh drawn faded, with an opacity below 1 and above 0.
@@ -38,5 +41,9 @@ private:
     LayerMask _layers;
     Faded _faded;
 };
+
+/// The first surface that a plane with these corners, in turn round its edge, cuts into: along its edges, and across
+/// its diagonals for a thin thing through its middle. Asked of a camera's near plane, what it would show the inside of.
+std::optional<SurfaceHit> CutAcross(const SightLines& sight, const std::array<Vec3, 4>& corners);
 
 }  // namespace engine

@@ -251,7 +251,8 @@ TEST_F(PlatformTest, ATileFadesByItselfDropsItsRiderAndReturns) {
     Run(0.3);
     Leave();
     StepOn();
-    EXPECT_LT(renderer.SharedMaterial()->color.a, 0.4f);
+    EXPECT_LT(renderer.Opacity(), 0.4f);
+    EXPECT_EQ(renderer.SharedMaterial(), shared);
     EXPECT_EQ(shared->color, palette::kMint);
     Run(0.4);
     EXPECT_FALSE(tile.object.IsActive());
@@ -260,7 +261,7 @@ TEST_F(PlatformTest, ATileFadesByItselfDropsItsRiderAndReturns) {
     EXPECT_NEAR(Position().y, 0, 0.05f);
     Run(0.2);
     EXPECT_TRUE(tile.object.IsActive() && tile.IsWhole());
-    EXPECT_EQ(renderer.SharedMaterial(), shared);
+    EXPECT_EQ(renderer.Opacity(), 1);
 }
 
 TEST_F(PlatformTest, ABeltCarriesOnlyWhoeverStandsOnIt) {
@@ -354,15 +355,17 @@ TEST_F(PlatformTest, AWallsObjectBearsWeightOnlyWhileShown) {
     auto& wall = post.Add<PlatformWall>();
     wall._objectAction = bridge;
     Frames(2);
-    EXPECT_EQ(plank.Get<MeshRenderer>()->SharedMaterial()->color.a, 0.2f);
+    EXPECT_EQ(plank.Get<MeshRenderer>()->Opacity(), 0.2f);
 
     wall.Action();
     StepOn();
     Run(1);
     EXPECT_NEAR(Position().y, kTop.y, 0.05f);
     EXPECT_EQ(plank.Get<MeshRenderer>()->SharedMaterial()->color, palette::kViolet);
+    EXPECT_EQ(plank.Get<MeshRenderer>()->Opacity(), 1);
     wall.HideObject();
     Run(1);
+    EXPECT_EQ(plank.Get<MeshRenderer>()->Opacity(), 0.2f);
     EXPECT_NEAR(Position().y, 0, 0.05f);
 }
 

@@ -93,7 +93,7 @@ TEST_F(OrbitRigTest, KeepsItsNearPlaneInFrontOfWhatIsDrawnThoughNothingCollidesW
     EXPECT_LT(camera.nearClip, rig.nearClip / 2);
 
     // What is faded is still drawn and kept out of; what is not drawn hides nothing.
-    wall.opacity = 0.5f;
+    wall.Fade(&wall, 0.5f);
     game.Run(3);
     EXPECT_FALSE(nearPlaneBehindTheWall());
     wall.Fade(&rig, 0);

@@ -85,8 +85,8 @@ TEST_F(SceneDataTest, FadesComposeTheLeastWinsAndAWithdrawalRestoresTheRest) {
     quad.AddTriangle(0, 1, 2);
     quad.AddTriangle(0, 2, 3);
     auto& renderer = SceneObject::Create("Arch").Add<MeshRenderer>(std::make_shared<Mesh>(quad));
-    renderer.opacity = 0.8f;
-    const int body = 0, nearPlane = 0;
+    const int own = 0, body = 0, nearPlane = 0;
+    renderer.Fade(&own, 0.8f);
     const auto drawn = [&] {
         DrawList list(View({0.5f, 0.5f, -3}, kNoRotation, View::Perspective(60, 1, 0.1f, 100)));
         renderer.Submit(list);

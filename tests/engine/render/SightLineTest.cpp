@@ -73,6 +73,24 @@ TEST(SightLine, FindsTheNearestTriangleAmongManyAndLooksThroughTheGaps) {
     EXPECT_EQ(stopped, 40 * 40 - 1);
 }
 
+TEST(SightLine, TellsALineThatLeavesAThingFromOneThatMeetsIt) {
+    TestApp game;
+    const auto box = std::make_shared<Mesh>(surfaces::SharpBox(Vec3(2)));
+    MeshRenderer& plain = SceneObject::Create("plain").Add<MeshRenderer>(box);
+    MeshRenderer& mirrored = SceneObject::Create("mirrored").Add<MeshRenderer>(box);
+    mirrored.transform.SetPosition({10, 0, 0}).SetLocalScale({-1, 1, 1});
+    game.Frames();
+    for (const MeshRenderer* part : {&plain, &mirrored}) {
+        SCOPED_TRACE(part->object.name);
+        const Vec3 middle = part->transform.Position();
+        const auto out = FirstSurface(middle, middle + Vec3(0, 0, 3), LayerMask::All());
+        const auto in = FirstSurface(middle + Vec3(0, 3, 0), middle, LayerMask::All());
+        ASSERT_TRUE(out && in);
+        EXPECT_TRUE(out->fromBehind);
+        EXPECT_FALSE(in->fromBehind);
+    }
+}
+
 TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADisabledOneIsGone) {
     TestApp game;
     const std::shared_ptr<Mesh> floor = Floor();
@@ -86,7 +104,8 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
 
     // Lines gathered before the fade see it as it is when they are drawn.
     const SightLines lines(LayerMask::All());
-    part.opacity = 0.5f;
+    const int fader = 0;
+    part.Fade(&fader, 0.5f);
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     // What is not drawn at all stops nothing, and withdrawn, the fade leaves it as it was.
@@ -96,7 +115,7 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
     EXPECT_TRUE(SightLines(LayerMask::All(), Faded::Stops).First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
 
     // And one disabled in the same frame is gone at once.
-    part.opacity = 1;
+    part.Fade(&fader, 1);
     ASSERT_TRUE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
     part.SetEnabled(false);
     EXPECT_FALSE(lines.First({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}));
@@ -106,7 +125,7 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
 std::optional<SurfaceHit> ScanEverything(Vec3 from, Vec3 to) {
     std::optional<SurfaceHit> first;
     for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-        if (part->opacity < 1) continue;
+        if (part->Opacity() < 1) continue;
         const Mat4& matrix = part->transform.Matrix();
         for (const std::vector<uint32_t>& indices : part->mesh->subMeshes) {
             for (size_t i = 0; i < indices.size(); i += 3) {
@@ -180,7 +199,7 @@ TEST(SightLine, TheFramesGatheringAnswersAsAScanOfEveryMeshWhateverChangesBetwee
     for (size_t i = 10; i < 15; ++i) boxes[i]->SetActive(false);
     for (size_t i = 15; i < 20; ++i) boxes[i]->Get<MeshRenderer>()->SetEnabled(false);
     for (size_t i = 20; i < 25; ++i) boxes[i]->Destroy();
-    for (size_t i = 25; i < 28; ++i) boxes[i]->Get<MeshRenderer>()->opacity = 0.5f;
+    for (size_t i = 25; i < 28; ++i) boxes[i]->Get<MeshRenderer>()->Fade(&shapes, 0.5f);
     compare("with boxes added, moved, disabled, destroyed and faded");
 
     for (size_t i = 10; i < 15; ++i) boxes[i]->SetActive(true);

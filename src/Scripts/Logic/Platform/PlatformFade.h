@@ -24,7 +24,6 @@ private:
 
     Ref<MeshRenderer> _renderer;
     Tween _tween;
-    std::shared_ptr<Material> _materialOrigin;
 };
 
 }  // namespace Game

@@ -5,11 +5,9 @@
 namespace Game {
 
 void PlatformWall::OnStart() {
-    constexpr float kGhostAlpha = 0.2f;
     MonoBase::OnStart();
     rend = object.Get<MeshRenderer>();
     _materialShow = rend->OwnMaterial();
-    _materialHide = Material::Make({.color = kWhite.WithAlpha(kGhostAlpha), .blend = Blend::Alpha});
     HideObject();
 }
 
@@ -17,18 +15,23 @@ void PlatformWall::Action() {
     if (!_objectAction || !_materialShow) return;
     _materialShow->shader = Shader::Lit;
     _materialShow->blend = Blend::Opaque;
-    Apply(_materialShow, true);
+    Apply(true);
 }
 
 void PlatformWall::HideObject() {
-    if (_objectAction) Apply(_materialHide, false);
+    if (_objectAction) Apply(false);
 }
 
-void PlatformWall::Apply(const std::shared_ptr<Material>& material, bool isSolid) const {
+void PlatformWall::Apply(bool isSolid) const {
+    // A ghost is the object faded, so that whatever looks through the scene knows it for faded.
+    constexpr float kGhostOpacity = 0.2f;
     std::vector<Ref<SceneObject>> parts = _objectAction->Children();
     parts.push_back(_objectAction);
     for (const Ref<SceneObject>& part : parts) {
-        if (const auto renderer = part->Get<MeshRenderer>()) renderer->SetMaterial(material);
+        if (const auto renderer = part->Get<MeshRenderer>()) {
+            if (isSolid) renderer->SetMaterial(_materialShow);
+            renderer->Fade(this, isSolid ? 1 : kGhostOpacity);
+        }
         if (const auto collider = part->Get<Collider>()) collider->SetEnabled(isSolid);
     }
 }

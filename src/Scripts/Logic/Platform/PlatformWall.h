@@ -6,7 +6,8 @@
 
 namespace Game {
 
-/// Keeps an object and its direct children as ghosts that cannot be stood on, or makes them solid in its own material.
+/// Keeps an object and its direct children as faded ghosts that cannot be stood on, or makes them solid in its own
+/// material.
 class PlatformWall final : public MonoBase {
 public:
     void Action();
@@ -17,9 +18,8 @@ public:
 
 private:
     void OnStart() override;
-    void Apply(const std::shared_ptr<Material>& material, bool isSolid) const;
+    void Apply(bool isSolid) const;
 
-    std::shared_ptr<Material> _materialHide;
     std::shared_ptr<Material> _materialShow;
     Ref<MeshRenderer> rend;
 };
