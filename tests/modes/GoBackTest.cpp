@@ -224,7 +224,9 @@ TEST_P(DeclineTest, SaysWhatItDoesAndDoesIt) {
     Suffer(mishap);
     ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
     ASSERT_TRUE(game.WaitUntil([] { return ui::FindPressable("btnNoThanks").has_value(); }, 2));
-    if (!inMidAir) ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround() || Hero().WasKilled(); }, 5));
+    if (!inMidAir) {
+        ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround() || Hero().WasKilled(); }, 5));
+    }
     game.Wait(0.1);
     const Vec3 landed = Feet();
     constexpr float kFarBelow = 20;
