@@ -56,7 +56,14 @@ private:
 
     void FadeTheBody() {
         const Ref<Transform> followed = _manager->cameraThirdPerson->FollowTarget;
-        const Ref<SceneObject> body = followed ? Ref<SceneObject>(followed->object) : nullptr;
+        // The camera may follow a point within the body, such as a mark at its head: the body is the one it is in.
+        Ref<SceneObject> body = followed ? Ref<SceneObject>(followed->object) : nullptr;
+        for (Ref<SceneObject> up = body; up; up = up->Parent()) {
+            if (up->layer == Layer::Character || up->layer == Layer::Fish) {
+                body = up;
+                break;
+            }
+        }
         if (_body.Get() != body.Get()) {
             if (_body) Fade(*_body, 1);
             _body = body;
