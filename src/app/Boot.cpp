@@ -25,6 +25,7 @@ Files::FolderLock HoldDataFolder(AppSettings& settings) {
     try {
         Files::FolderLock lock(folder);
         settings.holdsDataDir = lock.IsHeld();
+        settings.dataFolderDescriptor = lock.Descriptor();
         return lock;
     } catch (const Files::FolderLock::Taken&) {
         throw DataFolderRefused("Fablerun is already running with the data folder " + folder.string() +

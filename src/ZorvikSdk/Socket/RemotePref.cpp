@@ -2,24 +2,25 @@
 
 #include "ZorvikSdk/Socket/RecordJson.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/DataFolder.h"
 
 namespace Zorvik {
 namespace {
 
-std::filesystem::path FilePath() {
-    return App::Current().dataDir / RemotePref::kFileName;
-}
-
 RemotePref Load() {
-    const std::optional<std::string> text = Files::Read(FilePath());
+    DataFolder& folder = App::Current().dataFolder;
+    std::optional<std::string> text;
+    try {
+        text = folder.Read(RemotePref::kFileName);
+    } catch (const std::system_error&) {
+        // Set aside when it is next saved.
+    }
     if (!text) return {};
     try {
         return RecordJson::Read<RemotePref>(ForeignJson::Parse(*text), "the record");
     } catch (const ForeignJson::Error& error) {
         try {
-            Files::CheckHeld();
-            const std::filesystem::path aside = Files::SetAside(FilePath());
+            const std::filesystem::path aside = folder.SetAside(RemotePref::kFileName);
             Log::Warning("{} cannot be read ({}); it is kept as {}", RemotePref::kFileName, error.what(),
                          aside.string());
         } catch (const std::system_error& failure) {
@@ -42,8 +43,8 @@ RemotePref& RemotePref::Current() {
 
 void RemotePref::Save() const {
     try {
-        Files::CheckHeld();
-        Files::WriteAtomically(FilePath(), ForeignJson::Write(RecordJson::Write(*this)), Files::Readers::OwnerOnly);
+        App::Current().dataFolder.Write(kFileName, ForeignJson::Write(RecordJson::Write(*this)),
+                                        Files::Readers::OwnerOnly);
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());
     }

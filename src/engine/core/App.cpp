@@ -37,6 +37,7 @@ App::App(const AppSettings& settings, Clock& clock)
     : clock(clock),
       dataDir(DataDirOf(settings)),
       holdsDataDir(settings.holdsDataDir),
+      dataFolder(dataDir, holdsDataDir, settings.dataFolderDescriptor),
       assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : settings.assetsDir),
       _lastFrameAt(clock.Monotonic()) {
     if (running != nullptr) throw std::logic_error("an app is already running");

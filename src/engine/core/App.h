@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ struct AppSettings {
     /// False for a copy of the game that could not make its data folder, and so does not hold it: it keeps nothing
     /// there, even once the folder can be made, since another copy may hold it by then.
     bool holdsDataDir = true;
+    /// The held data folder's descriptor, from its lock. −1: the folder is opened when first needed.
+    int dataFolderDescriptor = -1;
 };
 
 /// One run of the game: owns all its state and steps its frames. At most one exists at a time.
@@ -70,6 +73,8 @@ public:
     const std::filesystem::path dataDir;
     /// Nothing is made, written or removed in `dataDir` otherwise (`Files::CheckHeld`).
     const bool holdsDataDir;
+    /// The one way to the files in `dataDir`.
+    DataFolder dataFolder;
     const std::filesystem::path assetsDir;
 
     Event<bool> eventPause;

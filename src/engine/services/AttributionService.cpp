@@ -1,6 +1,6 @@
 #include "engine/services/AttributionService.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -14,14 +14,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::filesystem::path IdFile() {
-    return App::Current().dataDir / "attribution-id";
-}
+constexpr std::string_view kIdFile = "attribution-id";
 
+/// Empty when there is none that can be read.
 std::string StoredId() {
-    std::string id;
-    std::ifstream(IdFile()) >> id;
-    return id;
+    try {
+        std::istringstream text(App::Current().dataFolder.Read(kIdFile).value_or(""));
+        std::string id;
+        text >> id;
+        return id;
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 void AddDetails(Json& record, const std::optional<AttributionService::Revenue>& revenue,
@@ -59,9 +63,8 @@ bool AttributionService::Settle() {
 
 bool AttributionService::SaveId() {
     try {
-        Files::CheckHeld();
         // In one step, so that a write cut short cannot leave an empty file that reads as another first start.
-        Files::WriteAtomically(IdFile(), _unsavedId + "\n");
+        App::Current().dataFolder.Write(kIdFile, _unsavedId + "\n");
         _unsavedId.clear();
         return true;
     } catch (const std::system_error& error) {

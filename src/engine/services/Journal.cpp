@@ -13,26 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/ForeignJson.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// Closes the file when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(const fs::path& path)
-        : value(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, DEFFILEMODE)) {}
-    ~Descriptor() {
-        if (value >= 0) close(value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    const int value;
-};
 
 /// Where the last whole line ends: anything after it is what a write cut short left behind. −1 when the file cannot
 /// be read.
@@ -61,37 +45,57 @@ bool WriteWhole(int descriptor, std::string_view text) {
 
 }  // namespace
 
-Journal::Journal(std::string_view fileName, uintmax_t limitBytes)
-    : _path(App::Current().dataDir / fileName), _held(App::Current().holdsDataDir), _limitBytes(limitBytes) {}
+Journal::Journal(std::string_view fileName, uintmax_t limitBytes) : _name(fileName), _limitBytes(limitBytes) {}
 
 bool Journal::Append(nlohmann::ordered_json record) {
     record["time"] = static_cast<int64_t>(Time::Unix());
-    const bool written = Write(ForeignJson::Write(record) + '\n');
-    if (!written && !std::exchange(_warned, true)) Log::Warning("{} cannot be written", _path.string());
-    return written;
+    try {
+        if (Write(ForeignJson::Write(record) + '\n')) return true;
+    } catch (const Files::Unwritable& error) {
+        // Not this journal's fault, and said once for every store.
+        Files::WarnNotSaving(error.what());
+        return false;
+    } catch (const std::system_error&) {
+    }
+    if (!std::exchange(_warned, true)) Log::Warning("{} cannot be written", Path().string());
+    return false;
+}
+
+std::filesystem::path Journal::Path() const {
+    return App::Current().dataFolder.PathOf(_name);
 }
 
 bool Journal::Write(std::string_view line) const {
-    if (!_held) return false;
-    std::optional<Descriptor> file(std::in_place, _path);
+    DataFolder& folder = App::Current().dataFolder;
+    FileDescriptor file = folder.OpenToAppend(_name);
     struct stat status {};
-    if (file->value < 0 || fstat(file->value, &status) != 0) return false;
-    off_t end = WholeLinesEnd(file->value, status.st_size);
-    if (end < 0 || (end < status.st_size && ftruncate(file->value, end) != 0)) return false;
-    if (end > 0 && static_cast<uintmax_t>(end) + line.size() > _limitBytes &&
-        rename(_path.c_str(), (fs::path(_path) += ".1").c_str()) == 0) {
-        file.emplace(_path);
-        if (file->value < 0) return false;
-        end = 0;
+    if (fstat(file.Get(), &status) != 0) return false;
+    off_t end = WholeLinesEnd(file.Get(), status.st_size);
+    if (end < 0 || (end < status.st_size && ftruncate(file.Get(), end) != 0)) return false;
+    if (end > 0 && static_cast<uintmax_t>(end) + line.size() > _limitBytes) {
+        try {
+            folder.Rename(_name, _name + ".1");
+            file = folder.OpenToAppend(_name);
+            end = 0;
+        } catch (const Files::Unwritable&) {
+            throw;
+        } catch (const std::system_error&) {
+            // The full journal grows on.
+        }
     }
-    if (WriteWhole(file->value, line)) return true;
+    if (WriteWhole(file.Get(), line)) return true;
     // Room that the disk gave for part of the line is given back, so that the next record begins a line.
-    if (ftruncate(file->value, end) != 0) Log::Warning("{} keeps part of a record", _path.string());
+    if (ftruncate(file.Get(), end) != 0) Log::Warning("{} keeps part of a record", Path().string());
     return false;
 }
 
 nlohmann::json Journal::Newest() const {
-    const std::string text = Files::Read(_path).value_or("");
+    std::string text;
+    try {
+        text = App::Current().dataFolder.Read(_name).value_or("");
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
     const size_t end = text.rfind('\n');
     if (end == std::string::npos) return nullptr;
     const size_t begin = text.rfind('\n', end == 0 ? 0 : end - 1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,10 +25,11 @@ public:
     [[nodiscard]] nlohmann::json Newest() const;
 
 private:
+    /// Throws when the file cannot be opened.
     [[nodiscard]] bool Write(std::string_view line) const;
+    [[nodiscard]] std::filesystem::path Path() const;
 
-    std::filesystem::path _path;
-    bool _held;
+    std::string _name;
     uintmax_t _limitBytes;
     bool _warned = false;
 };

@@ -4,21 +4,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/ForeignJson.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
 using FloatSeconds = std::chrono::duration<float>;
 
 constexpr uintmax_t kLargestFile = 256 * 1024;
 
-RemoteConfigService::Values ReadValues(const fs::path& path) {
-    if (!fs::exists(path)) return {};
-    if (fs::file_size(path) > kLargestFile) throw std::runtime_error("the file is too large");
-    const nlohmann::json json = ForeignJson::Parse(Files::Read(path).value_or(""));
+RemoteConfigService::Values ReadValues(std::string_view name) {
+    const std::optional<std::string> text = App::Current().dataFolder.Read(name, kLargestFile);
+    if (!text) return {};
+    const nlohmann::json json = ForeignJson::Parse(*text);
     if (!json.is_object()) throw std::runtime_error("an object was expected");
 
     RemoteConfigService::Values values;
@@ -40,7 +39,7 @@ void RemoteConfigService::FetchAndActivate(Callback<> done) {
 void RemoteConfigService::Fetch() {
     if (_lastFetchAt && Time::RealNow() - *_lastFetchAt < FloatSeconds(minimumFetchInterval).count()) return;
     try {
-        _active = ReadValues(App::Current().dataDir / kFileName);
+        _active = ReadValues(kFileName);
         _lastFetchAt = Time::RealNow();
     } catch (const std::runtime_error& error) {
         Log::Warning("{} is ignored: {}", kFileName, error.what());

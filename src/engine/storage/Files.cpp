@@ -1,6 +1,5 @@
 #include "engine/storage/Files.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -16,29 +15,22 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
-void WriteAndFlush(const fs::path& path, std::string_view content, Readers readers) {
-    // A new file, so that it has the right permissions before it has any content.
-    unlink(path.c_str());
+/// Writes a new file, so that it has the right permissions before it has any content, and waits for the disk.
+void WriteAndFlush(int folder, const std::string& name, std::string_view content, Readers readers) {
+    unlinkat(folder, name.c_str(), 0);
     const mode_t mode = readers == Readers::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int descriptor = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     const std::unique_ptr<FILE, int (*)(FILE*)> file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
     const bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
-}
-
-/// Makes a rename inside the folder outlast a power cut, where the file system allows it.
-void FlushFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+    if (!written) throw std::system_error(errno, std::generic_category());
 }
 
 }  // namespace
@@ -55,48 +47,42 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void WriteAtomically(const fs::path& path, std::string_view content, Readers readers) {
     const fs::path folder = fs::absolute(path).parent_path();
-    const fs::path draft = fs::path(path) += ".tmp";
+    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+    WriteAtomically(descriptor.Get(), path.filename().string(), content, readers, path);
+}
+
+void WriteAtomically(int folder, std::string_view name, std::string_view content, Readers readers,
+                     const fs::path& shown) {
+    const std::string draft = std::string(name) + ".tmp";
     try {
-        WriteAndFlush(draft, content, readers);
-        fs::rename(draft, path);
-    } catch (...) {
-        unlink(draft.c_str());
-        throw;
+        WriteAndFlush(folder, draft, content, readers);
+        if (renameat(folder, draft.c_str(), folder, std::string(name).c_str()) != 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+    } catch (const std::system_error& error) {
+        unlinkat(folder, draft.c_str(), 0);
+        throw std::system_error(error.code(), "cannot write " + shown.string());
     }
-    FlushFolder(folder);
+    // Makes the rename outlast a power cut, where the file system allows it.
+    fsync(folder);
 }
 
-fs::path SetAside(const fs::path& path, std::initializer_list<std::string_view> companions) {
-    // A link counts as what stands at its own name, wherever it points, or even where it points nowhere.
-    const auto stands = [](const std::string& name) {
-        std::error_code absent;
-        return fs::exists(fs::symlink_status(name, absent));
-    };
-    const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
-    const auto taken = [&](int number) {
-        return stands(numbered(number)) || std::ranges::any_of(companions, [&](std::string_view companion) {
-                   return stands(numbered(number) + std::string(companion));
-               });
-    };
-    int number = 1;
-    while (taken(number)) ++number;
-    // The companions first, so that the file is never found without them.
-    for (const std::string_view companion : companions) {
-        const std::string name = path.string() + std::string(companion);
-        if (stands(name)) fs::rename(name, numbered(number) + std::string(companion));
-    }
-    if (stands(path.string())) fs::rename(path, numbered(number));
-    return numbered(number);
-}
-
-NotHeld::NotHeld() : std::system_error(std::make_error_code(std::errc::permission_denied)) {}
+NotHeld::NotHeld() : Unwritable(std::make_error_code(std::errc::permission_denied)) {}
 
 const char* NotHeld::what() const noexcept {
     return "this copy of the game could not make the folder when it started, so it keeps nothing there";
 }
 
+Moved::Moved() : Unwritable(std::make_error_code(std::errc::no_such_file_or_directory)) {}
+
+const char* Moved::what() const noexcept {
+    return "the folder has been moved, removed or replaced since this copy of the game took it, so it keeps nothing "
+           "there any more";
+}
+
 void CheckHeld() {
-    if (!App::Current().holdsDataDir) throw NotHeld();
+    App::Current().dataFolder.CheckWritable();
 }
 
 namespace {
@@ -128,8 +114,10 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, made);
     // A lock on the folder itself, so that there is no file to make, and none to be left behind.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that can be neither made nor found holds nothing, and nothing can be written there either.
-    if (_descriptor < 0 && made && (errno == ENOENT || errno == ENOTDIR)) return;
+    // A folder that can be neither made nor found holds nothing, and nothing can be written there either: so too one
+    // whose name is too long for the system, or leads round a loop of links.
+    if (_descriptor < 0 && made && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP))
+        return;
     if (_descriptor < 0) throw Unheld(folder, errno);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,25 +17,34 @@ enum class Readers { Anyone, OwnerOnly };
 /// Replaces the file in one step: whatever happens, it holds either all of the old content or all of the new. Its
 /// folder must be there already. Throws `std::system_error` on failure.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Readers readers = Readers::Anyone);
-
-/// Renames whatever stands at the name of a file that cannot be used, a folder or a link as well, and each of its
-/// companions (such as "-wal") that stands there, to "<name>.damaged-<n>" and so on, with the lowest number that
-/// neither an earlier casualty nor any companion of one has. Returns the new name of the file. Throws on failure.
-std::filesystem::path SetAside(const std::filesystem::path& path,
-                               std::initializer_list<std::string_view> companions = {});
+/// The same for the file of that name in an open folder; `shown` names it in an error.
+void WriteAtomically(int folder, std::string_view name, std::string_view content, Readers readers,
+                     const std::filesystem::path& shown);
 
 /// Warns that progress cannot be kept, once however many stores find that out, until `NoteSavingAgain`.
 void WarnNotSaving(std::string_view reason);
 /// After a warning that progress cannot be kept, says that it is kept again.
 void NoteSavingAgain();
 
+/// Thrown instead of making, writing or removing anything in a data folder: nothing may be written there at all.
+struct Unwritable : std::system_error {
+    using std::system_error::system_error;
+};
+
 /// Thrown instead of making, writing or removing anything in a data folder that this copy of the game does not hold.
-struct NotHeld : std::system_error {
+struct NotHeld : Unwritable {
     NotHeld();
     [[nodiscard]] const char* what() const noexcept override;
 };
 
-/// Throws `NotHeld` when the running app does not hold its data folder.
+/// Thrown instead of making, writing or removing anything in a data folder that is no longer the one that this copy
+/// of the game holds: it has been moved, removed or replaced since, and another copy may hold what has its name now.
+struct Moved : Unwritable {
+    Moved();
+    [[nodiscard]] const char* what() const noexcept override;
+};
+
+/// Throws `NotHeld` or `Moved` when nothing may be written in the running app's data folder (`DataFolder`).
 void CheckHeld();
 
 /// Keeps a folder for this process alone while it lasts: another lock on it, in this process or any other, is
@@ -62,6 +70,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     [[nodiscard]] bool IsHeld() const { return _descriptor >= 0; }
+    /// The held folder's; −1 when it is not held.
+    [[nodiscard]] int Descriptor() const { return _descriptor; }
 
 private:
     int _descriptor = -1;

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PrefsDatabase.h"
 
@@ -14,12 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kName = "prefs.db";
+
 /// Values live in memory and go to the database as soon as it can take them. A change that it cannot take stays
 /// pending and goes with the next write, pause, scene change or quit; a database that cannot be opened for writing, or
 /// opens for reading alone, is still read, and opening it is tried again at the next pause, scene change or quit.
 class Store final : public Object {
 public:
-    Store() : _path(App::Current().dataDir / "prefs.db") {
+    Store() : _path(App::Current().dataFolder.PathOf(kName)) {
         Open();
         App& app = App::Current();
         app.eventPause.Add(this, [this](bool paused) {
@@ -54,9 +57,12 @@ public:
         Catch();
         if (!_database || !_pending.empty() || _clearPending) return;
         try {
+            App::Current().dataFolder.CheckWritable();
             _database->Flush();
         } catch (const PrefsDatabase::Error& error) {
             Refused(error);
+        } catch (const std::system_error& error) {
+            Failed(error.what());
         }
     }
 
@@ -83,12 +89,16 @@ private:
     void WritePending() {
         if (!_database || (_pending.empty() && !_clearPending)) return;
         try {
+            // SQLite reaches the store by its path, which must still lead into the held folder.
+            App::Current().dataFolder.CheckWritable();
             _database->Write(values, _pending, _clearPending);
             _pending.clear();
             _clearPending = false;
             if (std::exchange(_failing, false)) Files::NoteSavingAgain();
         } catch (const PrefsDatabase::Error& error) {
             Refused(error);
+        } catch (const std::system_error& error) {
+            Failed(error.what());
         }
     }
 
@@ -96,7 +106,7 @@ private:
         try {
             // Not even read: the folder may be another copy's by now.
             Files::CheckHeld();
-        } catch (const Files::NotHeld& error) {
+        } catch (const std::system_error& error) {
             return Failed(error.what());
         }
         try {
@@ -120,7 +130,7 @@ private:
             return {_path, PrefsDatabase::Access::Write};
         } catch (const PrefsDatabase::Error& error) {
             if (!error.isDamage) throw;
-            const fs::path aside = Files::SetAside(_path, {"-wal", "-journal", "-shm"});
+            const fs::path aside = App::Current().dataFolder.SetAside(kName, {"-wal", "-journal", "-shm"});
             Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
             return {_path, PrefsDatabase::Access::Write};
         }

@@ -1,5 +1,8 @@
 #include "engine/storage/PrefsDatabase.h"
 
+#include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,21 +34,36 @@ void Check(int result) {
 /// The companions that SQLite keeps beside a store: its log, its rollback journal and the log's index.
 constexpr const char* kCompanions[] = {"-wal", "-journal", "-shm"};
 
+/// Where SQLite keeps the store and its companions: at the end of the links that lead from its name.
+std::filesystem::path RealPath(const std::filesystem::path& path) {
+    std::error_code absent;
+    const std::filesystem::path real = std::filesystem::canonical(path, absent);
+    return absent ? path : real;
+}
+
 /// Whether a store stands at the name, judged before SQLite is given anything there: it would wait on a pipe, write
-/// through a link to a file elsewhere, or remove a log that stands beside an empty file even when it only reads.
-/// Throws damage for what cannot be opened as a store. A link to a store elsewhere is the store.
+/// through a link or a second name to a file elsewhere, make a store wherever a link to nothing leads, or remove a log
+/// that stands beside an empty file even when it only reads. Throws damage for what cannot be opened as a store. A
+/// link to a store elsewhere is the store, and its companions are judged beside it as well as beside the link.
 bool Stands(const std::filesystem::path& path) {
+    struct stat named {};
     struct stat store {};
+    const bool linked = lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
     const bool present = stat(path.c_str(), &store) == 0;
+    if (linked && !present) throw PrefsDatabase::Error("it links to nothing", true);
     if (present && !S_ISREG(store.st_mode)) throw PrefsDatabase::Error("it is not a file", true);
+    if (present && store.st_nlink != 1) throw PrefsDatabase::Error("it has a second name", true);
     bool logged = false;
-    for (const std::string_view suffix : kCompanions) {
-        struct stat companion {};
-        if (lstat((path.string() + std::string(suffix)).c_str(), &companion) != 0) continue;
-        if (!S_ISREG(companion.st_mode)) {
-            throw PrefsDatabase::Error("what stands beside it as its log, journal or index is not a file", true);
+    for (const std::filesystem::path& place : {path, RealPath(path)}) {
+        for (const std::string_view suffix : kCompanions) {
+            struct stat companion {};
+            if (lstat((place.string() + std::string(suffix)).c_str(), &companion) != 0) continue;
+            if (!S_ISREG(companion.st_mode) || companion.st_nlink != 1) {
+                throw PrefsDatabase::Error("what stands beside it as its log, journal or index is not a file of its own",
+                                           true);
+            }
+            logged = logged || suffix != "-shm";
         }
-        logged = logged || suffix != "-shm";
     }
     // The game's store has its first page before it has a log.
     if (logged && (!present || store.st_size == 0)) {
@@ -54,22 +72,44 @@ bool Stands(const std::filesystem::path& path) {
     return present;
 }
 
+/// A store that a newer SQLite has marked as one that only it may change is read, and never written.
+void CheckWriter(const std::filesystem::path& path) {
+    constexpr size_t kWriterByte = 18;
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    std::array<char, kWriterByte + 1> header{};
+    const bool whole = pread(descriptor, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size());
+    close(descriptor);
+    if (whole && std::string_view(header.data(), kMagic.size()) == kMagic && header[kWriterByte] > 2) {
+        throw PrefsDatabase::Error("a newer version of the game's store wrote it, and this one cannot change it", true);
+    }
+}
+
 /// A run that could only read the store leaves its log and the log's index as unwritable as the store was, for SQLite
 /// makes them with the store's permissions. Once the store can be written again, so can they. Each is changed through
-/// a descriptor opened without following a link, so that only the file at that name is.
+/// a descriptor opened without following a link, so that only the file at that name is, and only one with no other.
 void MendCompanions(const std::filesystem::path& path) {
     struct stat store {};
     if (stat(path.c_str(), &store) != 0 || access(path.c_str(), W_OK) != 0) return;
     for (const char* suffix : {"-wal", "-shm"}) {
-        const std::string companion = path.string() + suffix;
+        const std::string companion = RealPath(path).string() + suffix;
         const int descriptor = open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && access(companion.c_str(), W_OK) != 0) {
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+            access(companion.c_str(), W_OK) != 0) {
             fchmod(descriptor, store.st_mode & 07777);
         }
         close(descriptor);
     }
+}
+
+/// The file that a name leads to, if any.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 class Statement {
@@ -125,8 +165,10 @@ std::string UriOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access) : _connection(nullptr, sqlite3_close) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access)
+    : _path(path), _connection(nullptr, sqlite3_close) {
     const bool present = Stands(path);
+    if (present && access == Access::Write) CheckWriter(path);
     if (access == Access::Write) MendCompanions(path);
     // Even for writing, a file is judged as it stands: a connection that may write would first merge a log, or roll
     // back a journal, that another program has left.
@@ -140,6 +182,23 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, Access access) :
     }
     if (!_hasTable) Statement(*_connection, kTable).Step();
     _hasTable = true;
+    _identity = IdentityOf(path);
+}
+
+PrefsDatabase::~PrefsDatabase() {
+    // Closing the last connection removes the log and its index by their names, which lead elsewhere by now.
+    if (_connection && _identity && !Named()) {
+        int keep = 1;
+        sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    }
+}
+
+bool PrefsDatabase::Named() const {
+    return IdentityOf(_path) == _identity;
+}
+
+void PrefsDatabase::CheckNamed() const {
+    if (!Named()) throw Error("another file has taken its name", false, true);
 }
 
 void PrefsDatabase::OpenUnchanged(const std::filesystem::path& path, Access access) {
@@ -194,6 +253,7 @@ Prefs::Values PrefsDatabase::ReadAll() {
 
 void PrefsDatabase::Write(const Prefs::Values& values, const std::set<std::string, std::less<>>& keys,
                           bool clearFirst) {
+    CheckNamed();
     Statement(*_connection, "BEGIN IMMEDIATE").Step();
     try {
         if (clearFirst) Statement(*_connection, "DELETE FROM prefs").Step();
@@ -220,6 +280,7 @@ void PrefsDatabase::Write(const Prefs::Values& values, const std::set<std::strin
 }
 
 void PrefsDatabase::Flush() {
+    CheckNamed();
     Statement(*_connection, "PRAGMA wal_checkpoint").Step();
 }
 

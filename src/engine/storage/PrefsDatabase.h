@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "engine/storage/Prefs.h"
 
@@ -34,8 +38,15 @@ public:
     /// not a file, or at its companions' names that is not a file of its own, and a log without a store, are left as
     /// they are and throw an `Error` that is damage. A file that can only be read throws too, for writing.
     PrefsDatabase(const std::filesystem::path& path, Access access);
+    /// Leaves the log and its index where they are when another file has taken the store's name meanwhile.
+    ~PrefsDatabase();
+    PrefsDatabase(PrefsDatabase&&) noexcept = default;
+    PrefsDatabase& operator=(PrefsDatabase&&) noexcept = default;
 
     Prefs::Values ReadAll();
+    /// Each write first checks that the name still leads to the file that was opened for writing, and throws a read-only
+    /// `Error` otherwise: a connection opened again finds what is there now.
+    ///
     /// Makes each of the keys hold what `values` holds for it, or be absent where it holds nothing, after clearing
     /// everything when `clearFirst`. All of it or nothing.
     void Write(const Prefs::Values& values, const std::set<std::string, std::less<>>& keys, bool clearFirst);
@@ -47,9 +58,14 @@ private:
     /// Opens the file to be read only, as it stands, and judges it.
     void OpenUnchanged(const std::filesystem::path& path, Access access);
     void Judge();
+    [[nodiscard]] bool Named() const;
+    void CheckNamed() const;
 
+    std::filesystem::path _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     bool _hasTable = false;
+    /// The device and number of the file opened for writing.
+    std::optional<std::pair<dev_t, ino_t>> _identity;
 };
 
 }  // namespace engine

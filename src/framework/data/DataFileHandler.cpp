@@ -1,31 +1,45 @@
 #include "framework/data/DataFileHandler.h"
 
 #include "engine/core/App.h"
+#include "engine/storage/DataFolder.h"
 
 namespace Ostrel::DataFileHandler {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DeviceFolder() {
-    return App::Current().dataDir / RootFolderName;
-}
-
-void Delete(const fs::path& path) {
-    std::error_code ignored;
-    if (fs::is_regular_file(path, ignored)) fs::remove(path, ignored);
+/// A record's name in the data folder.
+std::string OnDevice(std::string_view fileName) {
+    return std::string(RootFolderName) + "/" + std::string(fileName);
 }
 
 }  // namespace
 
-void detail::MakeDeviceFolder() {
-    Files::CheckHeld();
+void detail::WriteInDevice(std::string_view fileName, std::string_view bytes) {
+    DataFolder& folder = App::Current().dataFolder;
     // Only the folder of the records: the data folder itself is made by the copy that holds it.
-    fs::create_directory(DeviceFolder());
+    folder.MakeFolder(RootFolderName);
+    folder.Write(OnDevice(fileName), bytes);
+}
+
+void detail::WriteInProject(std::string_view fileName, std::string_view bytes) {
+    Files::WriteAtomically(GetProjectPath(fileName), bytes);
+}
+
+std::optional<std::string> detail::ReadInDevice(std::string_view fileName) {
+    try {
+        return App::Current().dataFolder.Read(OnDevice(fileName));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+std::optional<std::string> detail::ReadInProject(std::string_view fileName) {
+    return Files::Read(GetProjectPath(fileName));
 }
 
 fs::path GetDevicePath(std::string_view fileName) {
-    return DeviceFolder() / fileName;
+    return App::Current().dataFolder.PathOf(OnDevice(fileName));
 }
 
 fs::path GetProjectPath(std::string_view fileName) {
@@ -33,19 +47,20 @@ fs::path GetProjectPath(std::string_view fileName) {
 }
 
 void DeleteInDevice(std::string_view fileName) {
-    if (App::Current().holdsDataDir) Delete(GetDevicePath(fileName));
+    try {
+        App::Current().dataFolder.Remove(OnDevice(fileName));
+    } catch (const std::system_error&) {
+        // Nothing is reported.
+    }
 }
 
 void DeleteInProject(std::string_view fileName) {
-    Delete(GetProjectPath(fileName));
+    std::error_code ignored;
+    if (fs::is_regular_file(GetProjectPath(fileName), ignored)) fs::remove(GetProjectPath(fileName), ignored);
 }
 
 void DeleteAllInDevice() {
-    if (!fs::exists(DeviceFolder())) return;
-    Files::CheckHeld();
-    for (const fs::directory_entry& entry : fs::directory_iterator(DeviceFolder())) {
-        if (!entry.is_directory()) fs::remove(entry.path());
-    }
+    App::Current().dataFolder.RemoveFilesIn(RootFolderName);
 }
 
 }  // namespace Ostrel::DataFileHandler

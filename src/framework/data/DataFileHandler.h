@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/storage/Files.h"
 #include "framework/data/DataSerializer.h"
@@ -26,15 +28,17 @@ std::unique_ptr<T> Load(std::string_view bytes) {
 
 namespace detail {
 
-/// Makes the records' folder in the data folder if need be. Throws `std::system_error` when it cannot.
-void MakeDeviceFolder();
+// Each throws `std::system_error` when the file cannot be written; the device's make the records' folder if need be.
+void WriteInDevice(std::string_view fileName, std::string_view bytes);
+void WriteInProject(std::string_view fileName, std::string_view bytes);
+// None when there is no file that can be read.
+std::optional<std::string> ReadInDevice(std::string_view fileName);
+std::optional<std::string> ReadInProject(std::string_view fileName);
 
 template <class T>
-void Save(const T& record, const std::filesystem::path& path, bool onDevice) {
+void Save(const T& record, std::string_view fileName, void (*write)(std::string_view, std::string_view)) {
     try {
-        const std::string bytes = DataSerializer::Serialize(record);
-        if (onDevice) MakeDeviceFolder();
-        Files::WriteAtomically(path, bytes);
+        write(fileName, DataSerializer::Serialize(record));
     } catch (const SerializationError&) {
         // A record without an encoding lasts for the run only.
         return;
@@ -44,8 +48,7 @@ void Save(const T& record, const std::filesystem::path& path, bool onDevice) {
 }
 
 template <class T>
-std::unique_ptr<T> LoadFile(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = Files::Read(path);
+std::unique_ptr<T> LoadFile(const std::optional<std::string>& bytes) {
     return bytes ? Load<T>(*bytes) : nullptr;
 }
 
@@ -53,11 +56,11 @@ std::unique_ptr<T> LoadFile(const std::filesystem::path& path) {
 
 template <class T>
 void SaveToDevice(const T& record, std::string_view fileName) {
-    detail::Save(record, GetDevicePath(fileName), true);
+    detail::Save(record, fileName, detail::WriteInDevice);
 }
 template <class T>
 std::unique_ptr<T> LoadFromDevice(std::string_view fileName) {
-    return detail::LoadFile<T>(GetDevicePath(fileName));
+    return detail::LoadFile<T>(detail::ReadInDevice(fileName));
 }
 void DeleteInDevice(std::string_view fileName);
 /// Leaves subfolders alone. Unlike the others, it passes file-system errors on.
@@ -65,11 +68,11 @@ void DeleteAllInDevice();
 
 template <class T>
 void SaveToProject(const T& record, std::string_view fileName) {
-    detail::Save(record, GetProjectPath(fileName), false);
+    detail::Save(record, fileName, detail::WriteInProject);
 }
 template <class T>
 std::unique_ptr<T> LoadFromProject(std::string_view fileName) {
-    return detail::LoadFile<T>(GetProjectPath(fileName));
+    return detail::LoadFile<T>(detail::ReadInProject(fileName));
 }
 void DeleteInProject(std::string_view fileName);
 

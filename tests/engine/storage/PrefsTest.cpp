@@ -225,7 +225,7 @@ TEST_F(PrefsTest, WarningsQuoteTheDataFolder) {
     Prefs::All();
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved in"),
-                                            HasSubstr("cannot be written"), HasSubstr("damaged")));
+                                            HasSubstr("left untouched as"), HasSubstr("damaged")));
     std::istringstream lines(written);
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) EXPECT_THAT(line, HasSubstr(tag)) << "shown as it is";
