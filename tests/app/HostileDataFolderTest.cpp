@@ -344,6 +344,10 @@ struct Case {
     void (*run)();
 };
 
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class HostileDataFolder : public TestWithParam<Case> {};
 
 TEST_P(HostileDataFolder, IsMetWithoutHarm) {
