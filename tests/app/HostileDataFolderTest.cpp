@@ -43,6 +43,31 @@ void SavesAgain(support::TestApp& test) {
     EXPECT_EQ(Prefs::GetInt("Coins"), 6) << "the game saves again";
 }
 
+/// The store as a run that kept a value left it.
+fs::path StoreOfAFinishedRun(support::TestApp& test) {
+    Prefs::SetInt("Coins", 1);
+    test.Quit();
+    return test.dataFolder.path / "prefs.db";
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+/// Outside files that a name in the data folder leads to.
+struct Elsewhere {
+    /// Makes `file` another program's, which may only be read.
+    void MakeReadOnlyFile() const {
+        std::ofstream(file) << "not the game's";
+        fs::permissions(file, kReadOnly);
+    }
+    void ExpectFileUntouched() const {
+        EXPECT_EQ(fs::status(file).permissions(), kReadOnly);
+        EXPECT_EQ(Files::Read(file), "not the game's");
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.path / "someone else's";
+};
+
 /// A copy that could not make its data folder plays on, and neither makes nor writes it once another copy holds it.
 void AnUnheldCopyKeepsNothing() {
     const TemporaryFolder folder;
@@ -102,20 +127,14 @@ void SettingAsideSparesTheLogThatOutlivedAnEarlierCasualty() {
 /// Root may write any file, so the index is mended only for a user.
 void AnIndexThatLinksElsewhereChangesNothingThere() {
     support::TestApp test;
-    const fs::path store = test.dataFolder.path / "prefs.db";
-    Prefs::SetInt("Coins", 1);
-    test.Quit();
-    const TemporaryFolder elsewhere;
-    const fs::path target = elsewhere.path / "someone else's";
-    std::ofstream(target) << "not the game's";
-    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(target, kReadOnly);
-    fs::create_symlink(target, Named(store, "-shm"));
+    const fs::path store = StoreOfAFinishedRun(test);
+    const Elsewhere elsewhere;
+    elsewhere.MakeReadOnlyFile();
+    fs::create_symlink(elsewhere.file, Named(store, "-shm"));
     test.Restart();
     SavesAgain(test);
-    EXPECT_EQ(fs::status(target).permissions(), kReadOnly);
-    EXPECT_EQ(Files::Read(target), "not the game's");
-    EXPECT_EQ(fs::read_symlink(Named(store, ".damaged-1-shm")), target) << "set aside with its store";
+    elsewhere.ExpectFileUntouched();
+    EXPECT_EQ(fs::read_symlink(Named(store, ".damaged-1-shm")), elsewhere.file) << "set aside with its store";
     EXPECT_THAT(test.TakeWarnings(), ElementsAre(HasSubstr("damaged")));
 }
 
@@ -164,7 +183,8 @@ std::vector<std::string> WarningsNaming(drive::Driver& game, const fs::path& dat
 
 /// A copy that holds its folder and then finds it moved, removed or replaced by `change`, as it plays on and as it
 /// starts again: nothing of it reaches whatever has the folder's name now, and each run says so once.
-void AFolderThatIsNoLongerHeldGetsNothing(const std::function<void(const fs::path& data, const fs::path& away)>& change) {
+void AFolderThatIsNoLongerHeldGetsNothing(
+    const std::function<void(const fs::path& data, const fs::path& away)>& change) {
     const TemporaryFolder folder;
     const fs::path data = folder.path / "data";
     drive::DriverSettings settings;
@@ -214,12 +234,6 @@ void TheFolderSwappedForALink() {
     });
 }
 
-/// Outside files that a name in the data folder leads to.
-struct Elsewhere {
-    TemporaryFolder folder;
-    fs::path file = folder.path / "someone else's";
-};
-
 void AJournalThatLinksElsewhereIsSetAside() {
     support::TestApp test;
     const Elsewhere elsewhere;
@@ -248,19 +262,14 @@ void APipeAtTheAttributionIdIsSetAside() {
 /// Root may write any file, so its mode is kept only for a user.
 void ASecondNameAtTheLogChangesNothingElsewhere() {
     support::TestApp test;
-    const fs::path store = test.dataFolder.path / "prefs.db";
-    Prefs::SetInt("Coins", 1);
-    test.Quit();
+    const fs::path store = StoreOfAFinishedRun(test);
     const Elsewhere elsewhere;
-    std::ofstream(elsewhere.file) << "not the game's";
-    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(elsewhere.file, kReadOnly);
+    elsewhere.MakeReadOnlyFile();
     fs::remove(Named(store, "-wal"));
     fs::create_hard_link(elsewhere.file, Named(store, "-wal"));
     test.Restart();
     SavesAgain(test);
-    EXPECT_EQ(fs::status(elsewhere.file).permissions(), kReadOnly);
-    EXPECT_EQ(Files::Read(elsewhere.file), "not the game's");
+    elsewhere.ExpectFileUntouched();
     EXPECT_THAT(test.TakeWarnings(), ElementsAre(HasSubstr("damaged")));
 }
 
@@ -279,9 +288,7 @@ void AStoreThatLinksToNothingIsSetAside() {
 
 void AStoreForANewerWriterIsSetAsideAndTheGameSaysWhy() {
     support::TestApp test;
-    const fs::path store = test.dataFolder.path / "prefs.db";
-    Prefs::SetInt("Coins", 1);
-    test.Quit();
+    const fs::path store = StoreOfAFinishedRun(test);
     std::fstream header(store, std::ios::in | std::ios::out | std::ios::binary);
     header.seekp(18);
     header.put(3);
@@ -294,9 +301,7 @@ void AStoreForANewerWriterIsSetAsideAndTheGameSaysWhy() {
 
 void AStoreLinkedElsewhereWithAPipeAtItsLogLeavesThePipe() {
     support::TestApp test;
-    const fs::path store = test.dataFolder.path / "prefs.db";
-    Prefs::SetInt("Coins", 1);
-    test.Quit();
+    const fs::path store = StoreOfAFinishedRun(test);
     const Elsewhere elsewhere;
     fs::rename(store, elsewhere.file);
     fs::create_symlink(elsewhere.file, store);

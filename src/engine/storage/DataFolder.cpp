@@ -57,7 +57,9 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 }
 
 DataFolder::DataFolder(fs::path path, bool held, int descriptor)
-    : _path(std::move(path)), _held(held), _descriptor(held && descriptor >= 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1) {}
+    : _path(std::move(path)),
+      _held(held),
+      _descriptor(held && descriptor >= 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1) {}
 
 void DataFolder::CheckWritable() {
     if (!_held) throw Files::NotHeld();

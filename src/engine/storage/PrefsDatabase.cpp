@@ -59,8 +59,8 @@ bool Stands(const std::filesystem::path& path) {
             struct stat companion {};
             if (lstat((place.string() + std::string(suffix)).c_str(), &companion) != 0) continue;
             if (!S_ISREG(companion.st_mode) || companion.st_nlink != 1) {
-                throw PrefsDatabase::Error("what stands beside it as its log, journal or index is not a file of its own",
-                                           true);
+                throw PrefsDatabase::Error(
+                    "what stands beside it as its log, journal or index is not a file of its own", true);
             }
             logged = logged || suffix != "-shm";
         }

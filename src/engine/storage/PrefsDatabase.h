@@ -44,8 +44,8 @@ public:
     PrefsDatabase& operator=(PrefsDatabase&&) noexcept = default;
 
     Prefs::Values ReadAll();
-    /// Each write first checks that the name still leads to the file that was opened for writing, and throws a read-only
-    /// `Error` otherwise: a connection opened again finds what is there now.
+    /// Each write first checks that the name still leads to the file that was opened for writing, and throws a
+    /// read-only `Error` otherwise: a connection opened again finds what is there now.
     ///
     /// Makes each of the keys hold what `values` holds for it, or be absent where it holds nothing, after clearing
     /// everything when `clearFirst`. All of it or nothing.
