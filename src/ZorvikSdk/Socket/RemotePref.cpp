@@ -8,7 +8,7 @@ namespace Zorvik {
 namespace {
 
 RemotePref Load() {
-    DataFolder& folder = App::Current().dataFolder;
+    DataFolder& folder = *App::Current().dataFolder;
     std::optional<std::string> text;
     try {
         text = folder.Read(RemotePref::kFileName);
@@ -43,8 +43,8 @@ RemotePref& RemotePref::Current() {
 
 void RemotePref::Save() const {
     try {
-        App::Current().dataFolder.Write(kFileName, ForeignJson::Write(RecordJson::Write(*this)),
-                                        Files::Readers::OwnerOnly);
+        App::Current().dataFolder->Write(kFileName, ForeignJson::Write(RecordJson::Write(*this)),
+                                         Files::Readers::OwnerOnly);
     } catch (const std::system_error& error) {
         Files::WarnNotSaving(error.what());
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,7 @@ App::App(const AppSettings& settings, Clock& clock)
     : clock(clock),
       dataDir(DataDirOf(settings)),
       holdsDataDir(settings.holdsDataDir),
-      dataFolder(dataDir, holdsDataDir, settings.dataFolderDescriptor),
+      dataFolder(std::make_unique<DataFolder>(dataDir, holdsDataDir, settings.dataFolderDescriptor)),
       assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : settings.assetsDir),
       _lastFrameAt(clock.Monotonic()) {
     if (running != nullptr) throw std::logic_error("an app is already running");

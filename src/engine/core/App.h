@@ -3,15 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
-#include "engine/storage/DataFolder.h"
 
 namespace engine {
+
+class DataFolder;
 
 /// The points of a frame, in order, at which the engine's facilities do their work.
 enum class Phase {
@@ -74,7 +76,7 @@ public:
     /// Nothing is made, written or removed in `dataDir` otherwise (`Files::CheckHeld`).
     const bool holdsDataDir;
     /// The one way to the files in `dataDir`.
-    DataFolder dataFolder;
+    const std::unique_ptr<DataFolder> dataFolder;
     const std::filesystem::path assetsDir;
 
     Event<bool> eventPause;

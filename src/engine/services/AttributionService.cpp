@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/ForeignJson.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 
@@ -19,7 +20,7 @@ constexpr std::string_view kIdFile = "attribution-id";
 /// Empty when there is none that can be read.
 std::string StoredId() {
     try {
-        std::istringstream text(App::Current().dataFolder.Read(kIdFile).value_or(""));
+        std::istringstream text(App::Current().dataFolder->Read(kIdFile).value_or(""));
         std::string id;
         text >> id;
         return id;
@@ -64,7 +65,7 @@ bool AttributionService::Settle() {
 bool AttributionService::SaveId() {
     try {
         // In one step, so that a write cut short cannot leave an empty file that reads as another first start.
-        App::Current().dataFolder.Write(kIdFile, _unsavedId + "\n");
+        App::Current().dataFolder->Write(kIdFile, _unsavedId + "\n");
         _unsavedId.clear();
         return true;
     } catch (const std::system_error& error) {

@@ -62,11 +62,11 @@ bool Journal::Append(nlohmann::ordered_json record) {
 }
 
 std::filesystem::path Journal::Path() const {
-    return App::Current().dataFolder.PathOf(_name);
+    return App::Current().dataFolder->PathOf(_name);
 }
 
 bool Journal::Write(std::string_view line) const {
-    DataFolder& folder = App::Current().dataFolder;
+    DataFolder& folder = *App::Current().dataFolder;
     FileDescriptor file = folder.OpenToAppend(_name);
     struct stat status {};
     if (fstat(file.Get(), &status) != 0) return false;
@@ -92,7 +92,7 @@ bool Journal::Write(std::string_view line) const {
 nlohmann::json Journal::Newest() const {
     std::string text;
     try {
-        text = App::Current().dataFolder.Read(_name).value_or("");
+        text = App::Current().dataFolder->Read(_name).value_or("");
     } catch (const std::system_error&) {
         return nullptr;
     }

@@ -15,7 +15,7 @@ using FloatSeconds = std::chrono::duration<float>;
 constexpr uintmax_t kLargestFile = 256 * 1024;
 
 RemoteConfigService::Values ReadValues(std::string_view name) {
-    const std::optional<std::string> text = App::Current().dataFolder.Read(name, kLargestFile);
+    const std::optional<std::string> text = App::Current().dataFolder->Read(name, kLargestFile);
     if (!text) return {};
     const nlohmann::json json = ForeignJson::Parse(*text);
     if (!json.is_object()) throw std::runtime_error("an object was expected");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -35,15 +36,14 @@ private:
 /// is never read, and is set aside whole, as "<name>.damaged-<n>", before the game writes there.
 ///
 /// A name may lead through folders of the data folder ("Ostrel.Data/DataSettings"), which are never links either.
-/// Everything but reading throws `std::system_error` on failure, and `Files::NotHeld` or `Files::Moved` when nothing
-/// may be written at all.
+/// Each use throws `std::system_error` on failure, and `Files::NotHeld` or `Files::Moved` when the folder may not be
+/// used at all: not even read, since another copy may hold what has its name by now.
 class DataFolder {
 public:
     /// `descriptor` is the held folder's, from its lock, and is not taken: the folder keeps a copy of its own. Without
     /// one, the folder at `path` is opened when first needed.
     DataFolder(std::filesystem::path path, bool held, int descriptor = -1);
 
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
     /// Where a file of the folder is, for messages and for what can only be given a path.
     [[nodiscard]] std::filesystem::path PathOf(std::string_view name) const { return _path / name; }
 

@@ -82,7 +82,7 @@ const char* Moved::what() const noexcept {
 }
 
 void CheckHeld() {
-    App::Current().dataFolder.CheckWritable();
+    App::Current().dataFolder->CheckWritable();
 }
 
 namespace {

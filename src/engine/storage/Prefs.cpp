@@ -22,7 +22,7 @@ constexpr std::string_view kName = "prefs.db";
 /// opens for reading alone, is still read, and opening it is tried again at the next pause, scene change or quit.
 class Store final : public Object {
 public:
-    Store() : _path(App::Current().dataFolder.PathOf(kName)) {
+    Store() : _path(App::Current().dataFolder->PathOf(kName)) {
         Open();
         App& app = App::Current();
         app.eventPause.Add(this, [this](bool paused) {
@@ -57,7 +57,7 @@ public:
         Catch();
         if (!_database || !_pending.empty() || _clearPending) return;
         try {
-            App::Current().dataFolder.CheckWritable();
+            App::Current().dataFolder->CheckWritable();
             _database->Flush();
         } catch (const PrefsDatabase::Error& error) {
             Refused(error);
@@ -90,7 +90,7 @@ private:
         if (!_database || (_pending.empty() && !_clearPending)) return;
         try {
             // SQLite reaches the store by its path, which must still lead into the held folder.
-            App::Current().dataFolder.CheckWritable();
+            App::Current().dataFolder->CheckWritable();
             _database->Write(values, _pending, _clearPending);
             _pending.clear();
             _clearPending = false;
@@ -130,7 +130,7 @@ private:
             return {_path, PrefsDatabase::Access::Write};
         } catch (const PrefsDatabase::Error& error) {
             if (!error.isDamage) throw;
-            const fs::path aside = App::Current().dataFolder.SetAside(kName, {"-wal", "-journal", "-shm"});
+            const fs::path aside = App::Current().dataFolder->SetAside(kName, {"-wal", "-journal", "-shm"});
             Log::Warning("The saved preferences are damaged ({}); they are now {}", error.what(), aside.string());
             return {_path, PrefsDatabase::Access::Write};
         }

@@ -16,7 +16,7 @@ std::string OnDevice(std::string_view fileName) {
 }  // namespace
 
 void detail::WriteInDevice(std::string_view fileName, std::string_view bytes) {
-    DataFolder& folder = App::Current().dataFolder;
+    DataFolder& folder = *App::Current().dataFolder;
     // Only the folder of the records: the data folder itself is made by the copy that holds it.
     folder.MakeFolder(RootFolderName);
     folder.Write(OnDevice(fileName), bytes);
@@ -28,7 +28,7 @@ void detail::WriteInProject(std::string_view fileName, std::string_view bytes) {
 
 std::optional<std::string> detail::ReadInDevice(std::string_view fileName) {
     try {
-        return App::Current().dataFolder.Read(OnDevice(fileName));
+        return App::Current().dataFolder->Read(OnDevice(fileName));
     } catch (const std::system_error&) {
         return {};
     }
@@ -39,7 +39,7 @@ std::optional<std::string> detail::ReadInProject(std::string_view fileName) {
 }
 
 fs::path GetDevicePath(std::string_view fileName) {
-    return App::Current().dataFolder.PathOf(OnDevice(fileName));
+    return App::Current().dataFolder->PathOf(OnDevice(fileName));
 }
 
 fs::path GetProjectPath(std::string_view fileName) {
@@ -48,7 +48,7 @@ fs::path GetProjectPath(std::string_view fileName) {
 
 void DeleteInDevice(std::string_view fileName) {
     try {
-        App::Current().dataFolder.Remove(OnDevice(fileName));
+        App::Current().dataFolder->Remove(OnDevice(fileName));
     } catch (const std::system_error&) {
         // Nothing is reported.
     }
@@ -60,7 +60,7 @@ void DeleteInProject(std::string_view fileName) {
 }
 
 void DeleteAllInDevice() {
-    App::Current().dataFolder.RemoveFilesIn(RootFolderName);
+    App::Current().dataFolder->RemoveFilesIn(RootFolderName);
 }
 
 }  // namespace Ostrel::DataFileHandler
