@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/ForeignJson.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ void RemoteConfigService::Fetch() {
     try {
         _active = ReadValues(kFileName);
         _lastFetchAt = Time::RealNow();
+    } catch (const Files::Unwritable&) {
+        // A folder that may not be used has been warned about once already, and its values are not this copy's.
     } catch (const std::runtime_error& error) {
         Log::Warning("{} is ignored: {}", kFileName, error.what());
     }
