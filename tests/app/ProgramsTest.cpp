@@ -1,8 +1,10 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "engine/storage/TemporaryFolder.h"
@@ -73,6 +75,64 @@ TEST(Drive, ReportsTheLineOfABadCommandAndPrintsTheState) {
         Process driver({Program("fablerun-drive"), folder.path / "script"});
         EXPECT_EQ(driver.Wait(), status) << script;
         EXPECT_THAT(driver.output, HasSubstr(message));
+    }
+}
+
+/// The first line of JSON in the output.
+std::string JsonLine(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('{')) return line;
+    }
+    return {};
+}
+
+TEST(Drive, PrintsEveryControlCharacterEscapedAndNoByteThatIsNotUtf8) {
+    // C0, DEL and C1 controls, U+009B also as a lone byte; é and € hold bytes of the C1 range.
+    const std::string key = "k\x7f\xC2\x85";
+    const std::string value =
+        "\x01 \x1b[31m \x7f \xC2\x80 \xC2\x9B"
+        "31m \xC2\x9F \x9B \xFF é €";
+    const engine::TemporaryFolder folder;
+    std::ofstream(folder.path / "script") << "set \"" << key << "\" string " << value << "\nstate\n";
+    Process driver({Program("fablerun-drive"), folder.path / "script"});
+    ASSERT_EQ(driver.Wait(), 0) << driver.output;
+    const std::string line = JsonLine(driver.output);
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xA0;
+        EXPECT_FALSE(byte < 0x20 || byte == 0x7F || c1) << "a raw control at byte " << i << " of " << line;
+    }
+    EXPECT_THAT(line, HasSubstr(R"("k\u007f\u0085":"\u0001 \u001b[31m \u007f \u0080 \u009b31m \u009f � � é €")"));
+    // A parser takes only whole UTF-8, and reads the text back, but for the bytes that were not UTF-8.
+    EXPECT_EQ(nlohmann::json::parse(line)["prefs"][key],
+              "\x01 \x1b[31m \x7f \xC2\x80 \xC2\x9B"
+              "31m \xC2\x9F \uFFFD \uFFFD é €");
+}
+
+TEST(Drive, MakesATemporaryFolderOnlyWithoutADataFolderAndLeavesNoneWhenKilled) {
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "with a data folder" : "without");
+        const engine::TemporaryFolder folder;
+        const std::filesystem::path temporary = folder.path / "tmp";
+        std::filesystem::create_directory(temporary);
+        std::ofstream(folder.path / "hold") << "wait 1\nstate\nwait 100000";
+        std::vector<std::string> command = {"env", "TMPDIR=" + temporary.string(), Program("fablerun-drive")};
+        if (given) command.insert(command.end(), {"--data-dir", folder.path / "data"});
+        command.push_back(folder.path / "hold");
+        Process driver(command);
+        std::string line;
+        do {
+            line = driver.ReadLine();
+        } while (!line.empty() && !line.starts_with('{'));
+        ASSERT_FALSE(line.empty()) << driver.output;
+        const auto made = [&] { return std::distance(std::filesystem::directory_iterator(temporary), {}); };
+        EXPECT_EQ(made(), given ? 0 : 1) << "while it runs";
+        driver.Signal(SIGKILL);
+        EXPECT_EQ(driver.Wait(), 128 + SIGKILL);
+        if (given) {
+            EXPECT_EQ(made(), 0) << "once killed";
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "drive/Stopwatch.h"
 #include "drive/pilots/Pilot.h"
 #include "engine/core/Time.h"
+#include "engine/net/ForeignJson.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -90,7 +91,7 @@ private:
 
 Driver::Driver(DriverSettings driverSettings) : settings(std::move(driverSettings)), _mashRandom(settings.seed) {
     AppSettings& game = settings.game.settings;
-    if (game.dataDir.empty()) game.dataDir = _ownDataFolder.path;
+    if (game.dataDir.empty()) game.dataDir = _ownDataFolder.emplace().path;
     _dataFolder.emplace(app::HoldDataFolder(game));
     game.seed = settings.seed;
     Restart();
@@ -329,7 +330,7 @@ std::string Driver::State() {
                         {"prefs", prefs},
                         {"errors", Errors().size()},
                         {"camera_faults", _cameraFaults.size() - _faultsBeforeScene}};
-    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return ForeignJson::Write(state);
 }
 
 }  // namespace drive

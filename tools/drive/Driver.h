@@ -128,7 +128,8 @@ private:
     /// Closes a run of faulty frames.
     void EndCameraFault();
 
-    TemporaryFolder _ownDataFolder;
+    /// Made only when no data folder is given.
+    std::optional<TemporaryFolder> _ownDataFolder;
     std::optional<Files::FolderLock> _dataFolder;
     std::optional<Window> _window;
     std::unique_ptr<Renderer> _renderer;

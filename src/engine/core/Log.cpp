@@ -113,7 +113,7 @@ void Write(Level level, std::string_view message) {
     state.logger.log(kLevels[static_cast<int>(level)], Render(message, state.isTerminal));
 }
 
-std::string Quote(std::string_view text) {
+std::string detail::Quote(std::string_view text) {
     constexpr char kMarks[] = {kQuoteBegin, kQuoteEnd, '\0'};
     const bool isOneQuote = text.size() >= 2 && text.front() == kQuoteBegin && text.back() == kQuoteEnd &&
                             text.substr(1, text.size() - 2).find_first_of(kMarks) == std::string_view::npos;

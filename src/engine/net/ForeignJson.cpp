@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace engine::ForeignJson {
 namespace {
 
@@ -48,7 +50,27 @@ nlohmann::json Parse(std::string_view text) {
 }
 
 std::string Write(const nlohmann::ordered_json& json) {
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string dumped = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The library escapes the C0 controls alone. In the whole UTF-8 that it makes, a DEL, or a C1 control (U+0080 to
+    // U+009F: a C2 byte and a second below A0), can stand only in a string, where its escape means the same.
+    constexpr unsigned char kDelete = 0x7F;
+    constexpr unsigned char kC1Lead = 0xC2;
+    constexpr unsigned char kPastC1 = 0xA0;
+    std::string written;
+    written.reserve(dumped.size());
+    for (size_t i = 0; i < dumped.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(dumped[i]);
+        const auto next = i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : kPastC1;
+        if (byte == kDelete) {
+            written += "\\u007f";
+        } else if (byte == kC1Lead && next < kPastC1) {
+            written += fmt::format("\\u{:04x}", next);
+            ++i;
+        } else {
+            written += dumped[i];
+        }
+    }
+    return written;
 }
 
 bool Convert(const nlohmann::json& value, bool& field) {

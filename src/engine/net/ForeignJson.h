@@ -15,7 +15,8 @@ struct Error : std::runtime_error {
 
 /// Throws `Error` for malformed text, and for nesting so deep that walking it could overflow the stack.
 nlohmann::json Parse(std::string_view text);
-/// One line. Bytes that are not UTF-8 are replaced instead of raising an error.
+/// One line that a terminal shows as it stands: every control character is escaped, and bytes that are not UTF-8
+/// are replaced instead of raising an error.
 std::string Write(const nlohmann::ordered_json& json);
 
 // Each reads `value` into `field`; false, leaving it alone, when the type is wrong or the number does not fit.

@@ -19,19 +19,23 @@ Color ColorOf(std::string_view header) {
     return colors.try_emplace(std::string(header), Color::FromHsv(hue, 1, 1)).first->second;
 }
 
+/// The place of one piece of text in a message, coloured when there is a colour. The tags are the logger's own.
+std::string Slot(std::optional<Color> color) {
+    constexpr size_t kRgbDigits = 6;
+    return color ? SetColor("{}", ToHtmlStringRgba(*color).substr(1, kRgbDigits)) : "{}";
+}
+
 }  // namespace
 
-// The colours are the logger's own; the caller's text is shown as it stands, tags and all.
+// The caller's text is shown as it stands, tags and all, by the log's own marking of text from outside.
 
 std::string GetLog(std::string_view message, std::optional<Color> color) {
-    constexpr size_t kRgbDigits = 6;
-    const std::string quoted = engine::Log::Quote(message);
-    return color ? SetColor(quoted, ToHtmlStringRgba(*color).substr(1, kRgbDigits)) : quoted;
+    return engine::Log::Format(fmt::runtime(Slot(color)), message);
 }
 
 std::string GetLog(std::string_view header, std::string_view message, std::optional<Color> headerColor) {
-    return fmt::format("[{}] {}", GetLog(header, headerColor ? *headerColor : ColorOf(header)),
-                       engine::Log::Quote(message));
+    const std::string format = fmt::format("[{}] {{}}", Slot(headerColor ? *headerColor : ColorOf(header)));
+    return engine::Log::Format(fmt::runtime(format), header, message);
 }
 
 }  // namespace Ostrel::LDebug

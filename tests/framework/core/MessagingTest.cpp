@@ -83,5 +83,31 @@ TEST_F(MessagingTest, LogHeadersKeepTheColoursTheyAreDealt) {
     EXPECT_THAT(TakeErrors(), ElementsAre("[<color=#00FFFF>A</color>] again"));
 }
 
+TEST_F(MessagingTest, LogShowsOutsideTextAsTheEngineLogDoes) {
+    const std::string outside =
+        "a\n12:00:00.000 E forged \"quoted\" \x0e\x0f<color=#00FF00>green</color> \x1b[31m \xC2\x9B \x7f é";
+    // The line on standard error without its time, and the line as a capture holds it.
+    const auto written = [&](const std::function<void()>& log) {
+        internal::CaptureStderr();
+        log();
+        const std::string line = internal::GetCapturedStderr();
+        const std::vector<std::string> captured = TakeWarnings();
+        return std::pair(line.substr(line.find(' ')), captured);
+    };
+    const std::pair<std::function<void()>, std::function<void()>> cases[] = {
+        {[&] { LDebug::LogWarning(outside); }, [&] { engine::Log::Warning("{}", outside); }},
+        {[&] { LDebug::LogWarning(outside, kBlack); },
+         [&] { engine::Log::Warning("<color=#000000>{}</color>", outside); }},
+        {[&] { LDebug::LogWarning(outside, outside, kBlack); },
+         [&] { engine::Log::Warning("[<color=#000000>{}</color>] {}", outside, outside); }},
+    };
+    for (const auto& [ldebug, engineLog] : cases) {
+        const auto line = written(ldebug);
+        EXPECT_EQ(line, written(engineLog));
+        EXPECT_THAT(line.first,
+                    HasSubstr(R"(a\n12:00:00.000 E forged "quoted" ??<color=#00FF00>green</color> ?[31m ? ? é)"));
+    }
+}
+
 }  // namespace
 }  // namespace Ostrel
