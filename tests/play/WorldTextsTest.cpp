@@ -114,8 +114,16 @@ std::vector<std::pair<std::string, Rect>> Controls() {
     return controls;
 }
 
+/// With `FABLERUN_TEXT_PICTURES` set to a folder, each frame judged is kept there, named after the place and the
+/// screen.
 void ExpectReadable(drive::Driver& game, std::string_view where) {
     const Vec2 screen = Screen::Current().Size();
+    if (const char* pictures = std::getenv("FABLERUN_TEXT_PICTURES")) {
+        std::string name(where);
+        std::ranges::replace(name, ' ', '-');
+        std::erase_if(name, [](char c) { return c == ',' || c == '\''; });
+        game.Shot(fmt::format("{}/{}-{}x{}.png", pictures, name, screen.x, screen.y));
+    }
     const std::vector<Shown> shown = ShownTexts(game);
     const auto controls = Controls();
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -156,16 +164,25 @@ protected:
     support::CheckedDriver game{SettingsFor(GetParam())};
 };
 
+/// Once the view has come down from its flight over the course to the player, with the controls.
+void AwaitTheControls(drive::Driver& game) {
+    constexpr double kFlightSeconds = 8;
+    game.Wait(kFlightSeconds);
+    game.Dismiss();
+    ASSERT_TRUE(ui::FindPressable("objAction"));
+}
+
 TEST_P(WorldTexts, AtTheFrogsStart) {
     game.Open("MiniGame_FrogJump");
     ASSERT_TRUE(game.WaitUntil([] { return IsShown("Hold jump, then let go!"); }, 20));
-    game.Wait(1);
+    ExpectReadable(game, "the flight over the frog's course");
+    AwaitTheControls(game);
     ExpectReadable(game, "the frog's start");
 }
 
 TEST_P(WorldTexts, OnTheGooseCourse) {
     game.Open("MiniGame_Goosed");
-    game.Wait(8);
+    AwaitTheControls(game);
     ExpectReadable(game, "the goose's start");
     game.Autoplay(300, [] { return IsShown("Press the wing to fly!"); });
     ASSERT_TRUE(IsShown("Press the wing to fly!"));
@@ -184,8 +201,10 @@ TEST_P(WorldTexts, OnTheGooseCourse) {
 
 TEST_P(WorldTexts, OnTheReef) {
     game.Open("MiniGame_Fish");
-    for (int look = 0; look < 4; ++look) {
-        game.Autoplay(4);
+    game.Wait(1);
+    ExpectReadable(game, "the reef");
+    for (int look = 0; look < 8; ++look) {
+        game.Autoplay(2);
         ExpectReadable(game, fmt::format("the reef, look {}", look));
     }
 }

@@ -32,9 +32,10 @@ Vec2 ScrollView::Scrolled() const {
 }
 
 Vec2 ScrollView::Clamped(Vec2 position) const {
-    const Vec2 travel = Travel();
+    // Either end may come to the view's end as drawn, and the content may rest where its transform has put it.
+    const Vec2 low(Travel().x, 0), high(0, Travel().y);
     const Vec2 shift = Shifted();
-    return glm::clamp(position + shift, Vec2(travel.x, 0), Vec2(0, travel.y)) - shift;
+    return glm::clamp(position, glm::min(low, low - shift), glm::max(high, high - shift));
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

@@ -32,8 +32,7 @@ public:
 
 private:
     void OnUpdate() override;
-    /// Where the content's transform puts it beyond its anchored position, as a tween that slides it in does. The ends
-    /// are kept where the content is drawn.
+    /// Where the content's transform puts it beyond its anchored position, as a tween that slides it in does.
     [[nodiscard]] Vec2 Shifted() const;
     [[nodiscard]] Vec2 Clamped(Vec2 position) const;
     [[nodiscard]] Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
