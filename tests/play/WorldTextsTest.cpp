@@ -164,6 +164,17 @@ protected:
     support::CheckedDriver game{SettingsFor(GetParam())};
 };
 
+/// Now and in a few moments more of play, as the player comes nearer.
+void ExpectReadableOnTheWay(drive::Driver& game, std::string_view where) {
+    constexpr int kLooks = 3;
+    constexpr double kApart = 1.5;
+    ExpectReadable(game, where);
+    for (int look = 1; look < kLooks; ++look) {
+        game.Autoplay(kApart);
+        ExpectReadable(game, fmt::format("{}, look {}", where, look));
+    }
+}
+
 /// Once the view has come down from its flight over the course to the player, with the controls.
 void AwaitTheControls(drive::Driver& game) {
     constexpr double kFlightSeconds = 8;
@@ -186,7 +197,7 @@ TEST_P(WorldTexts, OnTheGooseCourse) {
     ExpectReadable(game, "the goose's start");
     game.Autoplay(300, [] { return IsShown("Press the wing to fly!"); });
     ASSERT_TRUE(IsShown("Press the wing to fly!"));
-    ExpectReadable(game, "the first flight");
+    ExpectReadableOnTheWay(game, "the first flight");
     // Beside a checkpoint, where a narrow screen may leave it out of the picture.
     const auto nearASkin = [] {
         const Vec3 player = Game::Player::Instance()->character->transform.Position();
@@ -196,7 +207,7 @@ TEST_P(WorldTexts, OnTheGooseCourse) {
     };
     game.Autoplay(300, [&] { return IsShown("New skin!") || nearASkin(); });
     ASSERT_TRUE(nearASkin() || IsShown("New skin!")) << "no skin on the way";
-    ExpectReadable(game, "a new skin");
+    ExpectReadableOnTheWay(game, "a new skin");
 }
 
 TEST_P(WorldTexts, OnTheReef) {
