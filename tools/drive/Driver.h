@@ -122,6 +122,8 @@ private:
     void GoHome();
     void StepHomewards();
     void PickOnHome(const SceneObject& button);
+    /// Swipes the row of home's items that far, and waits for it to come to rest.
+    void SwipeRow(Vec2 pixels);
     PlayResult Play(double seconds, const std::function<bool()>& stop, const std::function<void()>& frame);
     void Step();
     void ProbeCamera();

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Query.h"
+#include "engine/ui/TouchMap.h"
 #include "framework/scene-loader/SceneLoader.h"
 
 namespace drive {
@@ -27,6 +28,20 @@ bool IsAtHome() {
 Ref<SceneObject> HomeButtonFor(const std::string& scene) {
     const Ref<SceneObject> item = Scenes::FindObject(scene);
     return item ? item->Find("btnSelectionMiniGame") : nullptr;
+}
+
+/// Every part of the card is on the screen and takes a touch for it.
+bool IsWhollyInView(const SceneObject& button, const Rect& card) {
+    constexpr float kInset = 0.03f;
+    const Vec2 screen = Screen::Current().Size();
+    if (glm::any(glm::lessThan(card.Min(), Vec2(0))) || glm::any(glm::greaterThan(card.Max(), screen))) return false;
+    const TouchMap touches;
+    for (const float x : {kInset, 0.5f, 1 - kInset}) {
+        for (const float y : {kInset, 0.5f, 1 - kInset}) {
+            if (touches.At(card.Min() + card.Size() * Vec2(x, y)).press != &button) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -95,15 +110,33 @@ void Driver::StepHomewards() {
 }
 
 void Driver::PickOnHome(const SceneObject& button) {
-    constexpr int kMostNotches = 40;
-    Input::Post(PointerInput{PointerInput::Kind::Move, Touch::kMouse, Screen::Current().Size() / 2.0f});
-    for (int notch = 0; notch < 2 * kMostNotches && !ui::PressPoint(button); ++notch) {
-        Input::Post(WheelInput{notch < kMostNotches ? -1.0f : 1.0f});
-        Wait(kSettleSeconds / 2);
+    // Like a child, it swipes the row until the whole card shows, clear of the arrows, and taps its middle: the
+    // visible edge of a card half under an arrow, which bobs, may take the tap for the arrow.
+    constexpr int kMostSwipes = 12;
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const Rect card = button.Get<RectTransform>()->ScreenRect();
+        if (IsWhollyInView(button, card)) {
+            Tap(card.Center());
+            return;
+        }
+        const float half = Screen::Current().Size().x / 2;
+        SwipeRow(Vec2(std::clamp(half - card.Center().x, -half, half), 0));
     }
-    const std::optional<Vec2> point = ui::PressPoint(button);
-    if (!point) throw DriveError(button.DebugName() + " cannot be pressed");
-    Tap(*point);
+    throw DriveError(button.DebugName() + " does not come wholly into view");
+}
+
+void Driver::SwipeRow(Vec2 pixels) {
+    constexpr const char* kRow = "miniGames";
+    constexpr int kMovingFrames = 8;
+    // Held still before it lets go, so that the row does not coast on past the card.
+    constexpr int kStillFrames = 20;
+    if (!_hands.Press(kRow)) throw DriveError("the row of mini-games cannot be swiped");
+    for (int frame = 0; frame < kMovingFrames + kStillFrames; ++frame) {
+        if (frame < kMovingFrames) _hands.Drag(kRow, pixels / static_cast<float>(kMovingFrames));
+        Frame();
+    }
+    Release(kRow);
+    Wait(kSettleSeconds);
 }
 
 }  // namespace drive

@@ -20,8 +20,8 @@ private:
 
     /// How much of the row lies beyond this end.
     [[nodiscard]] float Hidden() const {
-        const float passed = -_row->content->anchoredPosition.x;
-        return _side < 0 ? passed : _row->content->Size().x - _row->rect.Size().x - passed;
+        const float passed = _row->Scrolled().x;
+        return _side < 0 ? passed : -_row->Travel().x - passed;
     }
 
     Ref<ScrollView> _row;

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-bool DrawList::BeginQuads(const Texture& texture, const Bounds& bounds) {
+bool DrawList::BeginQuads(const Texture& texture, const Bounds& bounds, bool overWorld) {
     if (!view.Sees(bounds)) return false;
-    quads.push_back({&texture, corners.size(), 0, view.DistanceTo(bounds)});
+    quads.push_back({&texture, corners.size(), 0, view.DistanceTo(bounds), overWorld});
     return true;
 }
 

@@ -42,12 +42,14 @@ public:
         size_t firstCorner;
         size_t cornerCount;
         float distance;
+        /// Drawn after the rest of the world and over it, as a word that must not be hidden.
+        bool overWorld = false;
     };
 
     explicit DrawList(const View& camera, const std::optional<View>& sun = {}) : view(camera), sunView(sun) {}
 
     /// Opens a run of quads; false, with nothing opened, when `bounds` is out of sight.
-    bool BeginQuads(const Texture& texture, const Bounds& bounds);
+    bool BeginQuads(const Texture& texture, const Bounds& bounds, bool overWorld = false);
     /// The corners go round from the one that takes the bottom left of `uv`, along its bottom edge first.
     void AddQuad(const std::array<Vec3, 4>& points, const Rect& uv, Color color, bool additive = false);
     /// `right` and `up` reach from the centre to the edges.

@@ -23,19 +23,29 @@ Vec2 ScrollView::Travel() const {
     return glm::max(content->Size() - rect.Size(), 0.0f) * Vec2(-1, 1);
 }
 
+Vec2 ScrollView::Shifted() const {
+    return Vec2(content->transform.LocalPosition()) * Axes();
+}
+
+Vec2 ScrollView::Scrolled() const {
+    return -(content->anchoredPosition + Shifted()) * Vec2(1, -1);
+}
+
 Vec2 ScrollView::Clamped(Vec2 position) const {
-    const Vec2 travel = Travel();
-    return glm::clamp(position, Vec2(travel.x, 0), Vec2(0, travel.y));
+    // Either end may come to the view's end as drawn, and the content may rest where its transform has put it.
+    const Vec2 low(Travel().x, 0), high(0, Travel().y);
+    const Vec2 shift = Shifted();
+    return glm::clamp(position, glm::min(low, low - shift), glm::max(high, high - shift));
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
     const Vec2 travel = Travel();
-    const Vec2 at = content->anchoredPosition;
+    const Vec2 at = content->anchoredPosition + Shifted();
     return {InverseLerp(0, travel.x, at.x), 1 - InverseLerp(0, travel.y, at.y)};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
-    content->anchoredPosition = Clamped(Travel() * Vec2(position.x, 1 - position.y) * Axes());
+    content->anchoredPosition = Clamped(Travel() * Vec2(position.x, 1 - position.y) * Axes() - Shifted());
     _velocity = {};
 }
 

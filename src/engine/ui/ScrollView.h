@@ -14,6 +14,11 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// Sets the content coasting, to come to rest about that far from where it is.
     void Glide(Vec2 distance);
+    /// How far the content has come from showing its left or top end, in canvas units, its transform's offset
+    /// included; from 0 to `Travel` with the sign dropped.
+    [[nodiscard]] Vec2 Scrolled() const;
+    /// The content's position at normalised (1, 0); at (0, 1) it is zero.
+    [[nodiscard]] Vec2 Travel() const;
 
     bool OnCatch() override;
     void OnDragBegin(const PointerEvent& event) override;
@@ -27,8 +32,8 @@ public:
 
 private:
     void OnUpdate() override;
-    /// The content's position at normalised (1, 0); at (0, 1) it is zero.
-    [[nodiscard]] Vec2 Travel() const;
+    /// Where the content's transform puts it beyond its anchored position, as a tween that slides it in does.
+    [[nodiscard]] Vec2 Shifted() const;
     [[nodiscard]] Vec2 Clamped(Vec2 position) const;
     [[nodiscard]] Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
 

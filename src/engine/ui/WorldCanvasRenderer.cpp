@@ -22,8 +22,6 @@ constexpr float kLargest = 1.5f;
 constexpr float kSmallest = 0.65f;
 /// What would be smaller than this by perspective is not enlarged but left out.
 constexpr float kVanishing = 0.44f;
-/// It is drawn nearer by this share of its distance, so that what it stands on or beside does not cut into it.
-constexpr float kForwardShare = 0.12f;
 /// Pixels kept clear between its texts and the interface.
 constexpr float kControlMargin = 6;
 
@@ -73,19 +71,35 @@ std::optional<Rect> WorldCanvasRenderer::DrawnRect(const View& view) const {
     return spot->rect;
 }
 
-Rect WorldCanvasRenderer::RectAt(const View& view, Vec3 position, const Placing& placing) const {
-    Vec2 extent(0);
-    for (const Ref<Label>& label : _canvas->object.GetAllInChildren<Label>()) {
-        extent = glm::max(extent, TextBlock::Set(label->text, label->format, label->rect.Size()).size);
+Rect WorldCanvasRenderer::PictureBounds(float density) const {
+    if (_boundsFrame == Time::FrameCount() && _boundsDensity == density) return _bounds;
+    _boundsFrame = Time::FrameCount();
+    _boundsDensity = density;
+    // Its texts with their outlines and their plates, as drawn: the same graphics that `Submit` draws.
+    std::vector<PlacedGraphic> graphics;
+    PlaceGraphics(*_canvas, PlacedFor::Picture, graphics);
+    Overlay picture;
+    Brush::DrawAll(picture, graphics, density);
+    Vec2 low(0), high(0);
+    if (!picture.Vertices().empty()) {
+        low = Vec2(std::numeric_limits<float>::max());
+        high = Vec2(std::numeric_limits<float>::lowest());
     }
-    // A plate behind the words, as under a fish's level when it is a danger.
-    for (const Ref<Image>& image : _canvas->object.GetAllInChildren<Image>())
-        extent = glm::max(extent, image->rect.Size());
+    for (const OverlayVertex& vertex : picture.Vertices()) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    _bounds = Rect::Between(low, high);
+    return _bounds;
+}
+
+Rect WorldCanvasRenderer::RectAt(const View& view, Vec3 position, const Placing& placing) const {
     const Vec4 clip = view.toClip * Vec4(position, 1);
     const Vec2 screen = Screen::Current().Size();
     const Vec2 centre = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-    const Vec2 size = extent * placing.size * screen.y / Canvas::kReferenceSize.y;
-    return Rect::Between(centre - size / 2.0f, centre + size / 2.0f);
+    const float pixelsPerUnit = placing.size * screen.y / Canvas::kReferenceSize.y;
+    const Rect bounds = PictureBounds(DensityAt(placing.size));
+    return Rect::Between(centre + bounds.Min() * pixelsPerUnit, centre + bounds.Max() * pixelsPerUnit);
 }
 
 /// Where every running world canvas stands in one picture.
@@ -175,10 +189,12 @@ void WorldCanvasRenderer::Submit(DrawList& list) const {
     _picture.Clear();
     Brush::DrawAll(_picture, graphics, DensityAt(size));
 
-    const Mat4 pose = Compose(list.view.position + offset * (1 - kForwardShare), list.view.rotation,
-                              Vec3(size * metresPerScreenUnit * (1 - kForwardShare)));
+    const Mat4 pose = Compose(list.view.position + offset, list.view.rotation, Vec3(size * metresPerScreenUnit));
     for (const Overlay::Batch& batch : _picture.Batches()) {
-        if (!list.BeginQuads(batch.texture ? *batch.texture : Global<PlainTexture>().white, WorldBounds())) return;
+        // Over the world, so that no scenery and no body hides the words.
+        if (!list.BeginQuads(batch.texture ? *batch.texture : Global<PlainTexture>().white, WorldBounds(), true)) {
+            return;
+        }
         // The list takes quads, so each triangle repeats its last corner.
         for (size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
             for (const size_t corner : {0, 1, 2, 2}) {

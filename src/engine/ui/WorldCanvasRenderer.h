@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// Stands a world canvas's picture in the scene, facing the camera and hidden by whatever is in front of it. On the
+/// Stands a world canvas's picture in the scene, facing the camera and drawn over the rest of the world. On the
 /// screen it stays whole within the picture and keeps out of the way of the interface (`Interface::Cover`) and of the
 /// world texts nearer the camera, moving across the view by a little; where a little is not enough, as for a label
 /// whose fish swims behind a card or behind a nearer fish's label, it is not drawn.
@@ -43,6 +43,8 @@ private:
     struct Layout;
     [[nodiscard]] std::optional<Placing> PlaceFor(const View& view, Vec3 offset) const;
     [[nodiscard]] Rect RectAt(const View& view, Vec3 position, const Placing& placing) const;
+    /// What its picture covers when drawn at that density, in canvas units from its place; worked out once a frame.
+    [[nodiscard]] Rect PictureBounds(float density) const;
     /// Out of the way of the interface and of the world texts nearer `view`, laid out once for each picture.
     [[nodiscard]] std::optional<Spot> SpotFor(const View& view) const;
     /// Out of the way of `taken`.
@@ -52,6 +54,9 @@ private:
     Ref<Canvas> _canvas;
     /// Keeps the textures alive while the draw list points at them.
     mutable Overlay _picture;
+    mutable uint64_t _boundsFrame = ~uint64_t{0};
+    mutable float _boundsDensity = 0;
+    mutable Rect _bounds;
 };
 
 }  // namespace engine

@@ -94,16 +94,23 @@ void WorldPainter::DrawSeeThrough(DrawList& list, const Lighting& lighting) {
     };
     std::ranges::stable_sort(list.transparent, std::greater(), depth);
     std::ranges::stable_sort(list.quads, std::greater(), &DrawList::Quads::distance);
+    // Those over the world come last, far to near.
+    const size_t inWorld = static_cast<size_t>(
+        std::ranges::stable_partition(list.quads, std::logical_not(), &DrawList::Quads::overWorld).begin() -
+        list.quads.begin());
     _flat.UploadQuads(list);
     glEnable(GL_BLEND);
     size_t run = 0;
     for (const DrawList::Surface& surface : list.transparent) {
         const size_t first = run;
-        while (run < list.quads.size() && list.quads[run].distance > depth(surface)) ++run;
+        while (run < inWorld && list.quads[run].distance > depth(surface)) ++run;
         _flat.DrawQuads(list, first, run);
         _surfaces.Draw(list, surface, lighting);
     }
-    _flat.DrawQuads(list, run, list.quads.size());
+    _flat.DrawQuads(list, run, inWorld);
+    glDisable(GL_DEPTH_TEST);
+    _flat.DrawQuads(list, inWorld, list.quads.size());
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine::gl
