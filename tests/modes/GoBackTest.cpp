@@ -4,6 +4,7 @@
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
+#include "Scripts/Logic/Character/CharacterSkin.h"
 #include "Scripts/Logic/Course/BotSpawner.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
@@ -427,14 +428,21 @@ TEST_P(OfferTest, HoldsForThePlayer) {
             break;
         }
         case Trial::NothingReached: {
-            Suffer(Mishap::Death);
-            ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
-            CloseTheOffer();
+            if (mode.progress == &DataManager::currentIndexCheckpointGoosedTower) {
+                // The tower's decline forgets the progress.
+                Suffer(Mishap::Death);
+                ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+                CloseTheOffer();
+                ASSERT_TRUE(game.WaitUntil([] { return !IsOffered(); }, 1));
+            } else {
+                // As the frog's ending leaves it.
+                mode.progress->Set(DataManager::kNotStarted);
+            }
             ASSERT_EQ(Progress(), DataManager::kNotStarted);
-            ASSERT_TRUE(game.WaitUntil([] { return !IsOffered(); }, 1));
             Suffer(Mishap::Death);
             EXPECT_FALSE(game.WaitUntil(IsOffered, 4)) << "offered with nothing to go back to";
             EXPECT_FALSE(Hero().WasKilled());
+            EXPECT_TRUE(Hero().CharacterSkin->object.IsActive()) << "back, but not seen";
             EXPECT_LT(Distance(Feet(), start), 1);
             break;
         }
@@ -446,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OfferCase{kModes[0], Trial::ClosedInALongFall}, OfferCase{kModes[1], Trial::ClosedInALongFall},
                     OfferCase{kModes[2], Trial::ClosedInALongFall}, OfferCase{kModes[0], Trial::PausedInSight},
                     OfferCase{kModes[1], Trial::PausedInSight}, OfferCase{kModes[2], Trial::PausedInSight},
-                    OfferCase{kModes[0], Trial::DeclinedStanding}, OfferCase{kModes[2], Trial::NothingReached}),
+                    OfferCase{kModes[0], Trial::DeclinedStanding}, OfferCase{kModes[0], Trial::NothingReached},
+                    OfferCase{kModes[2], Trial::NothingReached}),
     OfferName);
 
 TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
