@@ -4,6 +4,7 @@
 #include "Scripts/Logic/AI/AI.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
+#include "Scripts/Logic/Character/CharacterSkin.h"
 #include "Scripts/Logic/Course/BotSpawner.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
 #include "Scripts/Logic/MiniGame/ModeHooks.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 #include "Scripts/Logic/UI/Popup/PopupSetting.h"
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Query.h"
@@ -195,6 +197,7 @@ struct Outcome {
 };
 constexpr Outcome kToStart{Decline::ToStart, "No, back to the start"};
 constexpr Outcome kGoOn{Decline::GoOnFromHere, "No, go on from here"};
+constexpr Outcome kGoOnFromNearest{Decline::GoOnFromNearestCheckpoint, "No, go on from the nearest checkpoint"};
 constexpr Outcome kForget{Decline::ForgetProgress, "No, lose my progress"};
 
 int NearestCheckpoint(Vec3 point) {
@@ -243,7 +246,8 @@ TEST_P(DeclineTest, SaysWhatItDoesAndDoesIt) {
             EXPECT_LT(Distance(Feet(), start), 1);
             EXPECT_EQ(std::max(Progress(), 0), 0);
             break;
-        case Decline::GoOnFromHere: {
+        case Decline::GoOnFromHere:
+        case Decline::GoOnFromNearestCheckpoint: {
             // In mid-air they would fall for ever: they go on from the checkpoint nearest.
             const int nearest = NearestCheckpoint(landed);
             EXPECT_GT(nearest, kReached) << "the fixture";
@@ -274,11 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DeclineTest,
     testing::Values(DeclineCase{kModes[0], Mishap::Death, kToStart}, DeclineCase{kModes[0], Mishap::Fall, kToStart},
                     DeclineCase{kModes[0], Mishap::FallOnCourse, kGoOn},
-                    DeclineCase{kModes[0], Mishap::FallInMidAir, kGoOn},
+                    DeclineCase{kModes[0], Mishap::FallInMidAir, kGoOnFromNearest},
                     DeclineCase{kModes[1], Mishap::Death, kToStart}, DeclineCase{kModes[1], Mishap::Fall, kToStart},
                     DeclineCase{kModes[1], Mishap::FallOnCourse, kGoOn},
-                    DeclineCase{kModes[1], Mishap::FallInMidAir, kGoOn}, DeclineCase{kModes[2], Mishap::Death, kForget},
-                    DeclineCase{kModes[2], Mishap::Fall, kForget}),
+                    DeclineCase{kModes[1], Mishap::FallInMidAir, kGoOnFromNearest},
+                    DeclineCase{kModes[2], Mishap::Death, kForget}, DeclineCase{kModes[2], Mishap::Fall, kForget}),
     OutcomeName);
 
 INSTANTIATE_TEST_SUITE_P(Table, DeathMeanwhileTest,
@@ -311,6 +315,148 @@ INSTANTIATE_TEST_SUITE_P(Table, CoveredTest, testing::Combine(testing::ValuesIn(
                          [](const testing::TestParamInfo<std::tuple<ModeRow>>& info) {
                              return std::string(std::get<ModeRow>(info.param).name);
                          });
+
+/// What the offer must not do, as a player finds it.
+enum class Trial {
+    /// Closed as soon as it shows, high in a long fall that goes on: it does not come again before the landing.
+    ClosedInALongFall,
+    /// Five seconds paused: the countdown and the world stand still.
+    PausedInSight,
+    /// Declined while standing on the rim of a floor, above the water: the player is left there.
+    DeclinedStanding,
+    /// No checkpoint reached: nothing is offered, and the player gets what declining gives.
+    NothingReached,
+};
+using OfferCase = std::tuple<ModeRow, Trial>;
+
+std::string OfferName(const testing::TestParamInfo<OfferCase>& info) {
+    constexpr const char* kTrials[] = {"ClosedInALongFall", "PausedInSight", "DeclinedStanding", "NothingReached"};
+    const auto& [mode, trial] = info.param;
+    return std::string(mode.name) + kTrials[static_cast<int>(trial)];
+}
+
+class OfferTest : public GoBack<OfferCase> {
+protected:
+    /// Skips on to checkpoint `index`.
+    void Reach(int index) {
+        while (Progress() < index) {
+            FindHook<IStageSkipper>()->SkipStage();
+            Settle();
+        }
+    }
+
+    /// In the tower, backs off the floor from checkpoint 8 and falls most of the tower; in a course, falls from high
+    /// above a checkpoint not yet reached, which the fall detector is made to see, as a fall there is quickly over.
+    void FallFar() {
+        if (mode.progress == &DataManager::currentIndexCheckpointGoosedTower) {
+            Reach(8);
+            game.Stick({0, -1});
+        } else {
+            constexpr float kHigh = 150;
+            Hero().fallDetector->_raycastCheckGroundDistance = kHigh + 10;
+            Hero().Revive(Checkpoint(kBeyond) + kUp * kHigh, kNoRotation);
+        }
+        ASSERT_TRUE(game.WaitUntil(IsOffered, 4));
+        game.Stick({0, 0});
+    }
+
+    /// As soon as it has come up.
+    void CloseTheOffer() {
+        constexpr double kComingUp = 0.4;
+        game.Wait(kComingUp);
+        game.Click("btnClose");
+    }
+
+    static std::string Countdown() { return Scenes::FindFirst<PopupGoBack>()->countdownText->text; }
+};
+
+TEST_P(OfferTest, HoldsForThePlayer) {
+    switch (std::get<Trial>(GetParam())) {
+        case Trial::ClosedInALongFall: {
+            FallFar();
+            CloseTheOffer();
+            const int declined = Progress();
+            ASSERT_TRUE(game.WaitUntil([] { return !IsOffered(); }, 1));
+            ASSERT_FALSE(Hero().IsOnStableGround()) << "the fixture: the fall goes on";
+            EXPECT_FALSE(game.WaitUntil([] { return IsOffered() || Hero().IsOnStableGround(); }, 10) && IsOffered())
+                << "offered again in the same fall";
+            EXPECT_FALSE(game.WaitUntil(IsOffered, 3)) << "offered again at the landing";
+            EXPECT_EQ(Progress(), declined) << "the decline stands";
+            EXPECT_FALSE(Hero().WasKilled());
+            break;
+        }
+        case Trial::PausedInSight: {
+            const bool inTheTower = mode.progress == &DataManager::currentIndexCheckpointGoosedTower;
+            // In the courses the player is seen falling meanwhile; the tower offers after a death.
+            inTheTower ? Suffer(Mishap::Death) : Suffer(Mishap::FallInMidAir);
+            ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+            game.Wait(2);
+            const std::string shown = Countdown();
+            const Vec3 feet = Feet();
+            App::Current().NotifyPause(true);
+            game.Wait(5);
+            EXPECT_EQ(Countdown(), shown);
+            EXPECT_LT(Distance(Feet(), feet), 0.01f) << "the world went on";
+            App::Current().NotifyPause(false);
+            // Up to a second of it may have gone before the pause.
+            const double left = std::stod(shown) - 1;
+            EXPECT_FALSE(game.WaitUntil([] { return !IsOffered(); }, left - 0.1)) << "it ran out early";
+            EXPECT_TRUE(game.WaitUntil([] { return !IsOffered(); }, 5)) << "it never ran out";
+            break;
+        }
+        case Trial::DeclinedStanding: {
+            // A stored checkpoint from which backing off leads down onto the rim of an earlier checkpoint's floor,
+            // the frog's middle over the water.
+            constexpr int kHigh = 9;
+            constexpr double kBackingOff = 3;
+            Reach(kHigh);
+            game.Stick({0, -1});
+            game.Wait(kBackingOff);
+            game.Stick({0, 0});
+            ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+            ASSERT_TRUE(game.WaitUntil([] { return ui::FindPressable("btnNoThanks").has_value(); }, 2));
+            ASSERT_TRUE(game.WaitUntil([] { return Hero().IsOnStableGround(); }, 5));
+            game.Wait(0.5);
+            const Vec3 standing = Feet();
+            ASSERT_FALSE(Physics::Raycast(standing + kUp * 0.05f, kDown, 15, Layer::Default))
+                << "the fixture: nothing right below the middle";
+            EXPECT_TRUE(Shows("No, go on from here"));
+            game.Click("btnNoThanks");
+            game.Wait(2);
+            EXPECT_FALSE(IsOffered());
+            EXPECT_LT(Distance(Feet(), standing), 0.1f) << "moved by the decline";
+            break;
+        }
+        case Trial::NothingReached: {
+            if (mode.progress == &DataManager::currentIndexCheckpointGoosedTower) {
+                // The tower's decline forgets the progress.
+                Suffer(Mishap::Death);
+                ASSERT_TRUE(game.WaitUntil(IsOffered, 3));
+                CloseTheOffer();
+                ASSERT_TRUE(game.WaitUntil([] { return !IsOffered(); }, 1));
+            } else {
+                // As the frog's ending leaves it.
+                mode.progress->Set(DataManager::kNotStarted);
+            }
+            ASSERT_EQ(Progress(), DataManager::kNotStarted);
+            Suffer(Mishap::Death);
+            EXPECT_FALSE(game.WaitUntil(IsOffered, 4)) << "offered with nothing to go back to";
+            EXPECT_FALSE(Hero().WasKilled());
+            EXPECT_TRUE(Hero().CharacterSkin->object.IsActive()) << "back, but not seen";
+            EXPECT_LT(Distance(Feet(), start), 1);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OfferTest,
+    testing::Values(OfferCase{kModes[0], Trial::ClosedInALongFall}, OfferCase{kModes[1], Trial::ClosedInALongFall},
+                    OfferCase{kModes[2], Trial::ClosedInALongFall}, OfferCase{kModes[0], Trial::PausedInSight},
+                    OfferCase{kModes[1], Trial::PausedInSight}, OfferCase{kModes[2], Trial::PausedInSight},
+                    OfferCase{kModes[0], Trial::DeclinedStanding}, OfferCase{kModes[0], Trial::NothingReached},
+                    OfferCase{kModes[2], Trial::NothingReached}),
+    OfferName);
 
 TEST(WayBack, IsThereInEveryModeWhoseRulesOfferIt) {
     int offered = 0;

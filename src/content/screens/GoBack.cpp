@@ -31,7 +31,7 @@ Game::PopupGoBack& AddGoBackPopup(const Hud& hud) {
     AddText(panel, "txtAsk", At(kTop, {0, -224}, {460, 76}), "Watch an advert and go back to your highest checkpoint?");
     popup.btnFree = AddAdvertButton(panel, "btnFree", At(kBottom, {0, 88}, {280, 84}), "Go back");
     // Its caption is the popup's to say, by what declining would do.
-    popup.btnNoThanks = AddTextButton(panel, "btnNoThanks", At(kBottom, {0, 22}, {400, 64}), "");
+    popup.btnNoThanks = AddTextButton(panel, "btnNoThanks", At(kBottom, {0, 22}, {500, 64}), "");
     popup.txtNoThanks = popup.btnNoThanks->object.GetInChildren<Label>(Inactive::Include);
     hud.gui._popupGoBack = popup.object;
     return popup;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Timeline.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Memory.h"
@@ -109,6 +110,9 @@ void App::Run(Phase phase) {
 }
 
 void App::NotifyPause(bool paused) {
+    // As on a phone, where a paused app is not run: nothing moves or runs out until it is resumed.
+    Time::Release(this);
+    if (paused) Time::Hold(this);
     Global<World>().NotifyPause(paused);
     eventPause.RaiseGuarded(paused);
 }

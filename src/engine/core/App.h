@@ -67,7 +67,8 @@ public:
     /// benchmark reads for a facility's share of the frame. It is never game time.
     [[nodiscard]] double SecondsIn(Phase phase) const { return _secondsIn[static_cast<size_t>(phase)]; }
 
-    /// The platform's notices; each reaches the components and then the matching event.
+    /// The platform's notices; each reaches the components and then the matching event. Game time stands still from a
+    /// pause to the resumption.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 

@@ -116,4 +116,8 @@ bool LayersCollide(Layer a, Layer b) {
     return Global<Simulation>().Partners(a).Has(b);
 }
 
+LayerMask LayersMeeting(Layer layer) {
+    return Global<Simulation>().Partners(layer);
+}
+
 }  // namespace engine::Physics

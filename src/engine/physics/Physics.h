@@ -51,6 +51,8 @@ void SetGravity(Vec3 gravity);
 /// meets neither itself nor `Debris`.
 void IgnoreLayerCollision(Layer a, Layer b, bool ignore = true);
 bool LayersCollide(Layer a, Layer b);
+/// The layers that collide with `layer`: for a character's layer, what it can stand on.
+LayerMask LayersMeeting(Layer layer);
 
 }  // namespace Physics
 }  // namespace engine

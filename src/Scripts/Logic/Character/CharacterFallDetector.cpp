@@ -7,6 +7,8 @@
 #include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerGUI.h"
+#include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace Game {
@@ -18,18 +20,23 @@ constexpr std::string_view kStartAreaTag = "Stage0";
 
 void CharacterFallDetector::OnCreate() {
     _character = object.Get<Character>();
+    StartAfresh();
+    _character->eventRevive.Add(this, &CharacterFallDetector::StartAfresh);
+}
+
+void CharacterFallDetector::StartAfresh() {
     MeasureFromHere();
-    _character->eventRevive.Add(this, &CharacterFallDetector::MeasureFromHere);
+    _offered = false;
 }
 
 void CharacterFallDetector::OnUpdate() {
-    if (std::exchange(_justEnabled, false)) MeasureFromHere();
+    if (std::exchange(_justEnabled, false)) StartAfresh();
     const bool tooFar = _groundY - transform.Position().y > threshold;
     const bool stable = _character->IsOnStableGround();
 
     if (stable || _character->controller->stateCurrent() == CharacterKC::State::Climbing) {
         if (tooFar && stable && ActiveRules().longDropEndsFall) EndFall();
-        MeasureFromHere();
+        StartAfresh();
     } else if (tooFar) {
         if (_raycastCheckGround &&
             Physics::Raycast(transform.Position(), kDown, _raycastCheckGroundDistance, Layer::Ground)) {
@@ -42,16 +49,25 @@ void CharacterFallDetector::OnUpdate() {
 
 void CharacterFallDetector::EndFall() {
     if (!_character->isPlayer || !ChosenRules().wayBack) return _character->Kill();
+    if (std::exchange(_offered, true)) return;
     if (const auto gui = Player::Gui()) gui->OpenPopupGoback();
 }
 
 CharacterFallDetector::Below CharacterFallDetector::WhatIsBelow() const {
-    // From a little above the feet, which may rest on the very surface that is looked for.
-    constexpr float kLift = 0.05f;
-    const auto below = Physics::Raycast(transform.Position() + kUp * kLift, kDown, _raycastCheckGroundDistance + kLift,
-                                        Layer::Default);
-    if (!below) return Below::Nothing;
-    const Ref<SceneObject> area = below->collider->object.Parent();
+    // Whatever a body stands on holds it, though its middle may hang over the edge, above nothing at all.
+    Ref<Collider> ground =
+        _character->IsOnStableGround() ? _character->motor->GroundingStatus().groundCollider : nullptr;
+    if (!ground) {
+        // The body as wide as it is, from a little above the feet, which may rest on the very surface looked for.
+        constexpr float kLift = 0.05f;
+        const float radius = _character->motor->Capsule().radius;
+        const auto below =
+            Physics::SphereCast(transform.Position() + kUp * (radius + kLift), radius, kDown,
+                                _raycastCheckGroundDistance + kLift, Physics::LayersMeeting(object.layer));
+        if (!below) return Below::Nothing;
+        ground = below->collider;
+    }
+    const Ref<SceneObject> area = ground->object.Parent();
     return area && area->tag == kStartAreaTag ? Below::StartArea : Below::Course;
 }
 

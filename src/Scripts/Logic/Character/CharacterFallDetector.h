@@ -9,12 +9,12 @@ class Character;
 /// Notices a long fall. It kills the character, or offers the player the way back in the modes that have one.
 class CharacterFallDetector final : public Component {
 public:
-    /// What lies below on the default layer, which decides where declining the way back leads.
+    /// What the body stands on, or else what it would land on, which decides where declining the way back leads.
     enum class Below { Nothing, StartArea, Course };
     [[nodiscard]] Below WhatIsBelow() const;
     /// The player has declined the way back while still alive. Over the start area they go to the start; elsewhere the
-    /// checkpoint nearest them is stored, and over the course they fall on from where they are, while over nothing,
-    /// where they would fall for ever, they go on from that checkpoint.
+    /// checkpoint nearest them is stored, and where they stand, or would land, they go on from where they are, while
+    /// over nothing, where they would fall for ever, they go on from that checkpoint.
     void CheckReturnStart();
 
     /// The longest harmless drop, in metres.
@@ -29,6 +29,8 @@ private:
     void OnUpdate() override;
 
     void MeasureFromHere() { _groundY = transform.Position().y; }
+    /// Landed, put back or switched on: whatever comes next is another fall.
+    void StartAfresh();
     void EndFall();
     void ReturnToStart();
     void ReturnToNearestCheckpoint(bool standThere);
@@ -37,6 +39,8 @@ private:
     float _groundY = 0;
     /// A body that was switched off may have been moved meanwhile.
     bool _justEnabled = false;
+    /// The player has been offered the way back in this fall. Declined, the fall goes on, but is not offered again.
+    bool _offered = false;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Scripts/Logic/Course/CoursePlayer.h"
 
+#include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterFallDetector.h"
 #include "Scripts/Logic/Course/CourseCompanion.h"
@@ -26,15 +27,22 @@ void CoursePlayer::SkipStage() {
     character->Revive();
 }
 
+bool CoursePlayer::HasSomewhereToGoBack() const {
+    return character->progress.Get() != DataManager::kNotStarted;
+}
+
 void CoursePlayer::GoBack() {
     character->Revive();
 }
 
 Decline CoursePlayer::WhatDeclineDoes() const {
     if (LiesDead()) return Decline::ToStart;
-    using Below = CharacterFallDetector::Below;
-    return character->character()->fallDetector->WhatIsBelow() == Below::StartArea ? Decline::ToStart
-                                                                                   : Decline::GoOnFromHere;
+    switch (character->character()->fallDetector->WhatIsBelow()) {
+        case CharacterFallDetector::Below::Nothing: return Decline::GoOnFromNearestCheckpoint;
+        case CharacterFallDetector::Below::StartArea: return Decline::ToStart;
+        case CharacterFallDetector::Below::Course: return Decline::GoOnFromHere;
+    }
+    return Decline::GoOnFromHere;  // not reached: every answer has its case
 }
 
 void CoursePlayer::GiveUp() {

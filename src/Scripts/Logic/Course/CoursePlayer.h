@@ -9,13 +9,14 @@ class CourseCompanion;
 
 /// Starts the player at the stored checkpoint, and stores each higher one that is reached. In a course whose rules
 /// have `wayBack`, it is the way back: the advert revives the player at their checkpoint; a decline after a death, or
-/// over the start area, sends them to the start, and elsewhere lets them go on from where they are or, with nothing
-/// below, from the checkpoint nearest.
+/// over the start area, sends them to the start, and elsewhere lets them go on from where they stand or will land or,
+/// with nothing below, from the checkpoint nearest.
 class CoursePlayer : public Component, public IStageSkipper, public IWayBack {
 public:
     virtual void InitCharacter();
     void SkipStage() override;
 
+    [[nodiscard]] bool HasSomewhereToGoBack() const override;
     void GoBack() override;
     [[nodiscard]] Decline WhatDeclineDoes() const override;
     void GiveUp() override;

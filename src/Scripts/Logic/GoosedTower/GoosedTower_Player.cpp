@@ -72,6 +72,10 @@ void GoosedTower_Player::StepBack() {
     RefreshScreen();
 }
 
+bool GoosedTower_Player::HasSomewhereToGoBack() const {
+    return StoredIndex() != DataManager::kNotStarted;
+}
+
 void GoosedTower_Player::GoBack() {
     ReturnToCheckpoint(StoredIndex());
 }

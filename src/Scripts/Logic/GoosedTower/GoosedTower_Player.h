@@ -24,6 +24,7 @@ public:
 
     void SkipStage() override;
 
+    [[nodiscard]] bool HasSomewhereToGoBack() const override;
     /// Back to the stored checkpoint.
     void GoBack() override;
     [[nodiscard]] Decline WhatDeclineDoes() const override { return Decline::ForgetProgress; }

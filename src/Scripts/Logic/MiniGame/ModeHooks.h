@@ -45,9 +45,10 @@ public:
 enum class Decline {
     /// The player goes to the start, and the stored progress is forgotten.
     ToStart,
-    /// The player goes on from where they are, and the checkpoint nearest there is stored; with nothing below to land
-    /// on, they go on from that checkpoint.
+    /// The player goes on from where they stand, or will land, and the checkpoint nearest there is stored.
     GoOnFromHere,
+    /// With nothing below to land on, the player is put on the checkpoint nearest, which is stored.
+    GoOnFromNearestCheckpoint,
     /// The player stays where they are, and the stored progress is forgotten.
     ForgetProgress,
 };
@@ -57,6 +58,9 @@ enum class Decline {
 class IWayBack {
 public:
     virtual ~IWayBack() = default;
+    /// A checkpoint has been reached, so that there is something to go back to. Without one the way back is not
+    /// offered: the player gets what declining gives.
+    [[nodiscard]] virtual bool HasSomewhereToGoBack() const = 0;
     /// The advert has been watched: the player goes back to the highest checkpoint.
     virtual void GoBack() = 0;
     /// What `GiveUp` would do now.

@@ -4,6 +4,7 @@
 #include "Scripts/Logic/Character/Character.h"
 #include "Scripts/Logic/Character/CharacterAttack.h"
 #include "Scripts/Logic/EasyDadi/EasyDadi_StageManager.h"
+#include "Scripts/Logic/MiniGame/ModeHooks.h"
 #include "Scripts/Logic/MiniGame/ModeRules.h"
 #include "Scripts/Logic/Player/Player.h"
 #include "Scripts/Logic/Player/PlayerControl.h"
@@ -57,7 +58,11 @@ void PlayerGUI::CooldownSkill(float seconds) {
 }
 
 void PlayerGUI::OpenPopupGoback() {
-    if (_popupGoBack) _popupGoBack->SetActive(true);
+    if (!_popupGoBack || _popupGoBack->ActiveSelf()) return;
+    // Nothing is offered where there is nothing to go back to.
+    const Ref<IWayBack> wayBack = ActiveRules().wayBack ? FindHook<IWayBack>() : nullptr;
+    if (wayBack && !wayBack->HasSomewhereToGoBack()) return wayBack->GiveUp();
+    _popupGoBack->SetActive(true);
 }
 
 void PlayerGUI::OnAttackBtnClick() {

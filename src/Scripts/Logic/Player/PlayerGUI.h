@@ -24,6 +24,8 @@ public:
     // `Event_Player_Skill`.
     void Cooldown(float seconds);
     void CooldownSkill(float seconds);
+    /// Offers the way back, unless it is offered already. Where there is nothing to go back to, the player gets at once
+    /// what declining gives.
     void OpenPopupGoback();
     /// Draws the eye to the skip and skin buttons, after progress.
     void PlayVfxBtnSkipAndSkin();

@@ -21,6 +21,7 @@ std::string_view PopupGoBack::CaptionOf(Decline outcome) {
     switch (outcome) {
         case Decline::ToStart: return "No, back to the start";
         case Decline::GoOnFromHere: return "No, go on from here";
+        case Decline::GoOnFromNearestCheckpoint: return "No, go on from the nearest checkpoint";
         case Decline::ForgetProgress: return "No, lose my progress";
     }
     return "";  // not reached: every outcome has its case

@@ -3,6 +3,8 @@
 #include "Scripts/Data/DataManager.h"
 #include "Scripts/Logic/GoosedTower/GoosedTowerManager.h"
 #include "Scripts/Logic/GoosedTower/GoosedTower_Player.h"
+#include "Scripts/Logic/Player/Player.h"
+#include "Scripts/Logic/Player/PlayerGUI.h"
 #include "Scripts/Logic/TowerOfHell/TowerOfHell_Floor_Manager.h"
 #include "Scripts/Logic/UI/Goosed/PopupGoBack.h"
 
@@ -16,7 +18,7 @@ void UiGoosedTowerManager::UpdateProgress() {
 }
 
 void UiGoosedTowerManager::ActiveGoBack() {
-    popupGoBack->object.SetActive(true);
+    Player::Gui()->OpenPopupGoback();
 }
 
 int UiGoosedTowerManager::CheckpointCount() const {
