@@ -14,6 +14,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
 #include "support/FullDisk.h"
+#include "support/Process.h"
 
 namespace sdk_test {
 namespace {
@@ -249,23 +250,31 @@ TEST_F(StartupTest, EveryInstallIsRecordedOnceAndEveryLaterStartAsASession) {
     }
 }
 
-/// Starts the attribution service once for each byte that comes from `orders`, on a disk with room for a part of a line
-/// alone where the byte is 1, and answers on `reports` after each start.
-[[noreturn]] void StartOnOrder(support::TestApp& app, int orders, int reports) {
+/// Starts the attribution service in the data folder of the first argument once for each byte that comes from the
+/// descriptor of the second, on a disk with room for a part of a line alone where the byte is 1, and answers on the
+/// descriptor of the third after each start.
+int StartOnOrder(const std::vector<std::string>& arguments) {
+    const engine::AppSettings settings{.dataDir = arguments.at(0), .seed = 1};
+    const int orders = std::stoi(arguments.at(1));
+    const int reports = std::stoi(arguments.at(2));
+    engine::SimulatedClock clock;
+    std::optional<engine::App> app;
     for (char full = 0; read(orders, &full, 1) == 1;) {
-        app.Restart();
+        app.emplace(settings, clock);
         std::error_code absent;
-        const uintmax_t size = std::filesystem::file_size(app.dataFolder.path / AttributionService::kFileName, absent);
+        const uintmax_t size = std::filesystem::file_size(settings.dataDir / AttributionService::kFileName, absent);
         std::optional<support::FullDisk> disk;
         if (full != 0) disk.emplace(absent ? 0 : size + 40);
         StartAttribution();
         AttributionService::Current().TrackAdRevenue({.source = "s", .revenue = {0.5, "USD"}});
         AnalyticsService::Current().LogEvent("played");
         disk.reset();
-        if (write(reports, &full, 1) != 1) break;
+        if (write(reports, &full, 1) != 1) return 1;
     }
-    _exit(0);
+    return 0;
 }
+
+const support::ChildPart kStartOnOrder("StartupTest start on order", StartOnOrder);
 
 TEST_F(StartupTest, KillsAndFullDisksLeaveWholeLinesAndOneInstall) {
     for (int round = 0; round < 30; ++round) {
@@ -274,9 +283,11 @@ TEST_F(StartupTest, KillsAndFullDisksLeaveWholeLinesAndOneInstall) {
         int reports[2];
         ASSERT_EQ(pipe(orders), 0);
         ASSERT_EQ(pipe(reports), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) StartOnOrder(app, orders[0], reports[1]);
+        const pid_t child =
+            kStartOnOrder.Start({app.dataFolder.path, std::to_string(orders[0]), std::to_string(reports[1])});
+        // The child's ends are its alone, so that a child that ends early cannot leave the reads below waiting.
+        close(orders[0]);
+        close(reports[1]);
         // Two whole starts, and a third that is killed somewhere on its way.
         for (int start = 0; start < 3; ++start) {
             const char full = (round + start) % 2;
@@ -289,7 +300,8 @@ TEST_F(StartupTest, KillsAndFullDisksLeaveWholeLinesAndOneInstall) {
         std::this_thread::sleep_for(std::chrono::microseconds(round * 23));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        for (const int end : {orders[0], orders[1], reports[0], reports[1]}) close(end);
+        close(orders[1]);
+        close(reports[0]);
     }
     app.Restart();
     for (const char* journal : {AttributionService::kFileName, AnalyticsService::kFileName}) {

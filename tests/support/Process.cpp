@@ -1,11 +1,17 @@
 #include "support/Process.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +66,74 @@ int Process::Wait() {
 
 std::filesystem::path Program(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+namespace {
+
+/// Names the part that a run of the test program was started as, and the process that started it.
+constexpr const char* kPartVariable = "FABLERUN_TEST_PART";
+
+std::map<std::string, ChildPart::Body, std::less<>>& Parts() {
+    static std::map<std::string, ChildPart::Body, std::less<>> parts;
+    return parts;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+ChildPart::ChildPart(std::string name, Body body) : _name(std::move(name)) {
+    if (!Parts().emplace(_name, body).second) throw std::logic_error("two parts are named " + _name);
+}
+
+pid_t ChildPart::Start(const std::vector<std::string>& arguments) const {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::string assignment = fmt::format("{}=", kPartVariable);
+    std::vector<std::string> environment{fmt::format("{}{}:{}", assignment, getpid(), _name)};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with(assignment)) environment.emplace_back(*variable);
+    }
+    // Unlike a fork, a spawn runs nothing of this program's in the new process before it starts afresh.
+    pid_t child = -1;
+    const int error =
+        posix_spawn(&child, program.c_str(), nullptr, nullptr, Pointers(words).data(), Pointers(environment).data());
+    if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + _name);
+    return child;
+}
+
+std::optional<int> RunChildPart(int argc, char** argv) {
+    const char* value = std::getenv(kPartVariable);
+    if (value == nullptr) return std::nullopt;
+    const std::string_view part(value);
+    const size_t colon = part.find(':');
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The test may have ended before the signal was asked for.
+    if (colon == std::string_view::npos || std::to_string(getppid()) != part.substr(0, colon)) return 3;
+    const auto found = Parts().find(part.substr(colon + 1));
+    if (found == Parts().end()) {
+        std::fprintf(stderr, "there is no part named %s\n", value);
+        return 2;
+    }
+    return found->second({argv + 1, argv + argc});
+}
+
+pid_t ForkAlone() {
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    if (threads != 1) {
+        ADD_FAILURE() << "cannot fork safely while " << threads - 1 << " other threads run";
+        return -1;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    return child;
 }
 
 VirtualDisplay::VirtualDisplay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,34 @@ private:
 
 /// One of the built programs, such as "fablerun".
 std::filesystem::path Program(const std::string& name);
+
+/// A part of a test that runs in a fresh run of the test program, where a fork of the test would not do: a fork copies
+/// only the thread that made it, so a lock that another thread held at that moment (a server's, the app's, the
+/// sanitizer's allocator's) stays held in the child for ever. Define one at namespace scope, and start it from a test:
+///
+///     int SaveForEver(const std::vector<std::string>& arguments) { ... }
+///     const support::ChildPart kSaver("DataBlockTest saver", SaveForEver);
+///     const pid_t child = kSaver.Start({folder, std::to_string(pipe)});
+class ChildPart {
+public:
+    /// Gets the arguments that it was started with, and returns the run's exit status.
+    using Body = int (*)(const std::vector<std::string>& arguments);
+
+    ChildPart(std::string name, Body body);
+
+    /// The run inherits the descriptors that are not closed on exec, keeps their numbers, and is killed when the thread
+    /// that started it ends.
+    [[nodiscard]] pid_t Start(const std::vector<std::string>& arguments) const;
+
+private:
+    std::string _name;
+};
+
+/// For the test program's `main`: when this run was started as a part, runs it and returns its exit status.
+std::optional<int> RunChildPart(int argc, char** argv);
+
+/// A fork that fails the test, and returns -1, while this process has any thread but the caller; see `ChildPart`.
+pid_t ForkAlone();
 
 /// An X server without a screen, named by DISPLAY for as long as this exists.
 class VirtualDisplay {

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Process.h"
+
 namespace support {
 namespace {
 
@@ -26,9 +28,8 @@ int Failures() {
 
 void AsUnprivileged(const std::function<void()>& body) {
     constexpr uid_t kNobody = 65534;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    const pid_t child = ForkAlone();
+    if (child < 0) return;
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {

@@ -8,6 +8,7 @@
 #include "framework/data/DataBlock.h"
 #include "framework/data/DataValue.h"
 #include "support/Fuzz.h"
+#include "support/Process.h"
 #include "support/TestApp.h"
 
 namespace Ostrel {
@@ -143,30 +144,30 @@ std::string Filler(int version) {
     return std::string(200'000, static_cast<char>('a' + version % 26));
 }
 
-/// Saves ever newer versions, and writes the number of each finished one to `pipe`.
-[[noreturn]] void SaveForEver(int pipe) {
+/// Saves ever newer versions in the data folder of the first argument, and writes the number of each finished one to
+/// the descriptor of the second.
+int SaveForEver(const std::vector<std::string>& arguments) {
+    const int pipe = std::stoi(arguments.at(1));
+    engine::SimulatedClock clock;
+    const engine::App app({.dataDir = arguments.at(0), .seed = 1}, clock);
     for (int version = Prefs::GetInt("version") + 1;; ++version) {
         Progress::Instance()->level = version;
         Progress::Instance()->note = Filler(version);
         Progress::Save();
         Prefs::SetString("filler", Filler(version));
         Prefs::SetInt("version", version);
-        if (write(pipe, &version, sizeof(version)) < 0) _exit(1);
+        if (write(pipe, &version, sizeof(version)) < 0) return 1;
     }
 }
+
+const support::ChildPart kSaver("DataBlockTest saver", SaveForEver);
 
 TEST_F(DataBlockTest, AKilledProcessComesBackWithEveryValueOldOrNew) {
     for (int round = 0; round < 25; ++round) {
         Quit();
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ends[0]);
-            Restart();
-            SaveForEver(ends[1]);
-        }
+        const pid_t child = kSaver.Start({dataFolder.path, std::to_string(ends[1])});
         close(ends[1]);
         int finished = 0;
         EXPECT_GT(read(ends[0], &finished, sizeof(finished)), 0);
