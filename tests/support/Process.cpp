@@ -18,10 +18,31 @@
 
 namespace support {
 
+namespace {
+
+std::filesystem::path ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// Names the part that a run of the test program was started as, and the process that started it.
+constexpr const char* kPartVariable = "FABLERUN_TEST_PART";
+
+std::map<std::string, ChildPart::Body, std::less<>>& Parts() {
+    static std::map<std::string, ChildPart::Body, std::less<>> parts;
+    return parts;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
 Process::Process(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments = Pointers(command);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0 || (_pid = fork()) < 0) throw std::runtime_error("cannot start " + command[0]);
     if (_pid == 0) {
@@ -65,34 +86,15 @@ int Process::Wait() {
 }
 
 std::filesystem::path Program(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    return ThisProgram().parent_path() / name;
 }
-
-namespace {
-
-/// Names the part that a run of the test program was started as, and the process that started it.
-constexpr const char* kPartVariable = "FABLERUN_TEST_PART";
-
-std::map<std::string, ChildPart::Body, std::less<>>& Parts() {
-    static std::map<std::string, ChildPart::Body, std::less<>> parts;
-    return parts;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& words) {
-    std::vector<char*> pointers;
-    for (std::string& word : words) pointers.push_back(word.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-}  // namespace
 
 ChildPart::ChildPart(std::string name, Body body) : _name(std::move(name)) {
     if (!Parts().emplace(_name, body).second) throw std::logic_error("two parts are named " + _name);
 }
 
 pid_t ChildPart::Start(const std::vector<std::string>& arguments) const {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path program = ThisProgram();
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     const std::string assignment = fmt::format("{}=", kPartVariable);
@@ -127,7 +129,7 @@ std::optional<int> RunChildPart(int argc, char** argv) {
 pid_t ForkAlone() {
     const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
     if (threads != 1) {
-        ADD_FAILURE() << "cannot fork safely while " << threads - 1 << " other threads run";
+        ADD_FAILURE() << "cannot fork safely while this process runs " << threads << " threads";
         return -1;
     }
     std::fflush(nullptr);
