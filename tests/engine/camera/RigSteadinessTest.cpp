@@ -107,6 +107,13 @@ protected:
         return motion;
     }
 
+    /// Within a second of the body standing still the eye is at rest, and it sees the body.
+    void ExpectAtRestInSight() {
+        const Motion standing = Watch(2);
+        EXPECT_LT(standing.restless, 0.02f) << standing;
+        EXPECT_FALSE(standing.hidden) << standing;
+    }
+
     TestApp game;
     Transform& target = SceneObject::Create("target").transform;
     SceneObject& body = SceneObject::Create("body");
@@ -124,9 +131,7 @@ TEST_F(RigSteadiness, ALowCameraOverTheFloorHoldsItsViewAsTheBodyBacksAndStands)
     const Motion backing = Watch(2, {0, 0, -1.5f});
     EXPECT_EQ(backing.cuts, 0) << backing;
     EXPECT_LE(backing.swings, 1) << backing;
-    const Motion standing = Watch(2);
-    EXPECT_LT(standing.restless, 0.02f) << standing;
-    EXPECT_FALSE(standing.hidden) << standing;
+    ExpectAtRestInSight();
     EXPECT_GT(Eye().y, rig.nearClip);
 }
 
@@ -138,9 +143,7 @@ TEST_F(RigSteadiness, ABodyBackingIntoAPostIsFollowedWithoutCuts) {
     const Motion backing = Watch(1.4, {0, 0, -1.5f});
     EXPECT_EQ(backing.cuts, 0) << backing;
     EXPECT_LE(backing.swings, 1) << backing;
-    const Motion standing = Watch(2);
-    EXPECT_LT(standing.restless, 0.02f) << standing;
-    EXPECT_FALSE(standing.hidden) << standing;
+    ExpectAtRestInSight();
 }
 
 // A ledge low over the body and far behind it, which the top ring is above: the camera comes lower, beneath it, and
@@ -154,9 +157,7 @@ TEST_F(RigSteadiness, UnderALedgeTheCameraComesLowerAndRisesAgainOutsideIt) {
     const Motion walking = Watch(2, {0.5f, 0, 1.5f});
     EXPECT_EQ(walking.cuts, 0) << walking;
     EXPECT_LE(walking.swings, 1) << walking;
-    const Motion standing = Watch(2);
-    EXPECT_LT(standing.restless, 0.02f) << standing;
-    EXPECT_FALSE(standing.hidden) << standing;
+    ExpectAtRestInSight();
     EXPECT_GT(Eye().y, kUnderside);
 }
 
@@ -170,14 +171,12 @@ TEST_F(RigSteadiness, TurnedTowardsAWallBesideTheViewMovesSmoothly) {
     const Motion turning = Watch(2, {0, 0, -1.5f}, [](int) { return -1.0f; });
     EXPECT_LE(turning.cuts, 1) << turning;
     EXPECT_LE(turning.swings, 1) << turning;
-    const Motion standing = Watch(2);
-    EXPECT_LT(standing.restless, 0.02f) << standing;
-    EXPECT_FALSE(standing.hidden) << standing;
+    ExpectAtRestInSight();
 }
 
 // A post right behind the body, under a low roof that leaves no rising over it: to its left and to its right are two
 // ways that keep the same distance while the body stands straight before it. The body steps across from one side to
-// the other; the camera holds the way that it took until that is shut, and then changes once, without a cut.
+// the other; the camera holds the way that it took until that is shut, and then changes once, cutting at most once.
 TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
     Solid({0, 10, -1.5f}, {0.6f, 20, 0.6f});
     Solid({0, 2.9f, 0}, {30, 0.4f, 30});
@@ -193,9 +192,7 @@ TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
     }
     EXPECT_LE(changes, 1);
     EXPECT_LE(cuts, 1);
-    const Motion standing = Watch(2);
-    EXPECT_LT(standing.restless, 0.02f) << standing;
-    EXPECT_FALSE(standing.hidden) << standing;
+    ExpectAtRestInSight();
 }
 
 }  // namespace
