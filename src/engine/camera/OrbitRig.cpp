@@ -389,14 +389,16 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
 }
 
 Vec3 OrbitRig::OutOfTheScenery(Vec3 position, Quat rotation) const {
+    if (_reach.value > 0 || NearPlaneClear(position, rotation)) return position;
     const std::span<const Vec3> points = _framing.Points();
-    if (_reach.value > 0 || points.empty() || NearPlaneClear(position, rotation)) return position;
     const size_t middle = points.size() / 2;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[(middle + i) % points.size()];
         if (NearPlaneClear(point, rotation)) return point;
     }
-    return position;
+    // With none clear, or no body to frame, as while it is hidden, the camera stays where it was.
+    const Vec3 was = Moved().Position();
+    return _placed && NearPlaneClear(was, rotation) ? was : position;
 }
 
 void OrbitRig::Glide(Vec3& position, Quat& rotation, float deltaTime) {
