@@ -126,7 +126,8 @@ private:
     /// How far along that way the camera goes.
     void Reach(const Way& way, float deltaTime, bool snaps);
     /// Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the
-    /// body: then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear.
+    /// body: then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear,
+    /// or else stays where it was.
     [[nodiscard]] Vec3 OutOfTheScenery(Vec3 position, Quat rotation) const;
     /// On the glide back after being enabled again.
     void Glide(Vec3& position, Quat& rotation, float deltaTime);
