@@ -384,8 +384,11 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     _reach.Follow(clear, kOutTime, kMostOut / length, deltaTime);
     const float passed = SceneryClearance(_pivot, way.offset, way.rotation, std::min(_reach.value, clear));
     _reach.value = passed < was ? SceneryClearance(_pivot, way.offset, way.rotation, was) : passed;
-    // Held back so near that the body washes over the picture, it goes on to the end at once, as from the target.
-    if ((atTarget || washed) && _reach.value <= was) _reach.Set(clear);
+    // From the target, where the body is not drawn, it goes on to the end at once, however far the spring took it: the
+    // player would otherwise see nothing of the body for as long as the spring takes, and longer where the way shuts
+    // again before it is out, as round a fish lying by the sand. Held back so near that the body washes over the
+    // picture, it does so too.
+    if (atTarget || (washed && _reach.value <= was)) _reach.Set(clear);
 }
 
 Vec3 OrbitRig::OutOfTheScenery(Vec3 position, Quat rotation) const {

@@ -51,9 +51,10 @@ protected:
     }
 
     /// Something that the camera may neither pass nor see through.
-    static void Solid(Vec3 center, Vec3 size) {
+    static SceneObject& Solid(Vec3 center, Vec3 size) {
         BoxCollider& box = Box(center, size);
         box.object.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox(size))).still = true;
+        return box.object;
     }
 
     /// The body with its feet there, and the target at its middle.
@@ -193,6 +194,28 @@ TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
     EXPECT_LE(changes, 1);
     EXPECT_LE(cuts, 1);
     ExpectAtRestInSight();
+}
+
+// Shut in a room round the body so small that no way out is clear, the camera is at the body itself, which is not
+// drawn then. Once the room is gone, the camera is out of there in the next frame rather than spring out over several,
+// in which the player would see nothing of the body.
+TEST_F(RigSteadiness, HemmedInAtTheBodyItLeavesAtOnceWhenTheWayOpens) {
+    rig.boom = Boom::Steers;
+    const std::vector<std::pair<Vec3, Vec3>> room = {{{0.5f, 1, 0}, {0.4f, 2, 1.4f}},
+                                                     {{-0.5f, 1, 0}, {0.4f, 2, 1.4f}},
+                                                     {{0, 1, 0.5f}, {1.4f, 2, 0.4f}},
+                                                     {{0, 1, -0.5f}, {1.4f, 2, 0.4f}},
+                                                     {{0, 1.4f, 0}, {1.4f, 0.4f, 1.4f}}};
+    std::vector<SceneObject*> walls;
+    for (const auto& [center, size] : room) walls.push_back(&Solid(center, size));
+    Watch(1);
+    const Camera& camera = *rig.object.Get<Camera>();
+    // A body whose box covers more than half the picture washes over it.
+    const auto share = [&] { return camera.ShareOfScreen(*Framing::BodyBox(body)); };
+    ASSERT_GT(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
+    for (SceneObject* wall : walls) wall->SetActive(false);
+    Watch(1.0 / game.fps);
+    EXPECT_LE(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
 }
 
 }  // namespace
