@@ -209,10 +209,14 @@ TEST_F(DeerSimulatorTest, AHitBoxCriesOutAndIsBrieflyInvincibleUntilItDies) {
 TEST_F(DeerSimulatorTest, NeitherTheRollRushNorTheGravityReachesOtherScenes) {
     HumanCharacter& human = *DeerPlayer::instance()->humanCharacter;
     const auto shared = human.renderer->materials[0];
+    const Color skin = shared->color;
     human.StartRollRush();
-    EXPECT_EQ(human.renderer->materials[0]->color, shared->color.WithAlpha(0.5f));
+    // Half clear as drawn, and known to be so by whatever looks through it; the skin that others wear is untouched.
+    EXPECT_EQ(human.renderer->Opacity(), 0.5f);
+    EXPECT_EQ(shared->color, skin);
     EXPECT_FALSE(shared->IsTransparent());
     human.EndRollRush();
+    EXPECT_EQ(human.renderer->Opacity(), 1);
     EXPECT_FALSE(human.renderer->materials[0]->IsTransparent());
 
     game.Open("Home");

@@ -1,7 +1,6 @@
 #include "content/characters/CameraRig.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
@@ -19,23 +18,20 @@ constexpr float kTurnSpeed = 1.3f;
 constexpr float kTiltSpeed = 0.01f;
 constexpr float kTouchBoost = 2;
 
-/// Keeps the picture clear once the rig has placed the camera, in the same frame. It fades the followed body when the
-/// camera has been pushed so close that the body would fill much of the picture, so that the player still sees the
-/// way, and leaves undrawn whatever the near plane still cuts into, such as a sail sweeping past or a plant that the
-/// player has swum into, which would otherwise wash over the whole picture, and whatever the body is inside. Its fades
-/// are requests of its own, which compose with everyone else's.
+/// Keeps the picture clear once the rig has placed the camera, in the same frame, fading only what is in the way of the
+/// body that the rig framed: the body itself when the camera is so close that it would fill much of the picture, so
+/// that the player still sees the way; whatever the near plane still cuts into, such as a sail sweeping past or a plant
+/// that the player has swum into, which would otherwise wash over the whole picture; and whatever holds the body. Its
+/// fades are requests of its own, which compose with everyone else's.
 class ClearView final : public Component {
 public:
-    ClearView(Game::CameraManager& manager, Boom boom) : _manager(manager), _boom(boom) {}
+    explicit ClearView(Game::CameraManager& manager) : _manager(manager) {}
 
 private:
-    // Shares of the screen that the box round the body covers: it begins to fade at the first, and is faint at the
-    // second.
-    static constexpr float kFadeFrom = 0.24f, kFadeTo = 0.34f, kFaint = 0.2f;
-    /// Metres: the least that the rig keeps between the camera and a body that does not steer by the view.
-    static constexpr float kLeastDistance = 2;
     /// Whatever is drawn. Bodies are jointed, which sight lines look past.
     static constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
+    /// The most things that it leaves undrawn in a frame for each reason.
+    static constexpr size_t kMostAtOnce = 6;
 
     void OnCreate() override { App::Current().On(Phase::CameraRig).Add(this, &ClearView::Clear); }
     /// Before the rig, so that it keeps out of what was left undrawn for a frame.
@@ -44,65 +40,46 @@ private:
         ShowTheNearPlane();
         if (_body) Fade(*_body, 1);
         _body = nullptr;
-        if (_manager && _manager->_freeLook) _manager->_freeLook->inSight.clear();
     }
 
     void Clear() {
         if (!IsRunning() || !_manager) return;
-        FadeTheBody();
+        const Framing& framing = _manager->_freeLook->Framed();
+        FadeTheBody(framing);
         ShowTheNearPlane();
         ClearTheNearPlane();
-        ClearWhatHoldsTheBody();
+        ClearWhatHoldsTheBody(framing);
     }
 
-    void FadeTheBody() {
-        const Ref<Transform> followed = _manager->cameraThirdPerson->FollowTarget;
-        // The camera may follow a point within the body, such as a mark at its head: the body is the one it is in.
-        Ref<SceneObject> body = followed ? Ref<SceneObject>(followed->object) : nullptr;
-        for (Ref<SceneObject> up = body; up; up = up->Parent()) {
-            if (up->layer == Layer::Character || up->layer == Layer::Fish) {
-                body = up;
-                break;
-            }
-        }
-        if (_body.Get() != body.Get()) {
+    void FadeTheBody(const Framing& framing) {
+        if (_body.Get() != framing.Body().Get()) {
             if (_body) Fade(*_body, 1);
-            _body = body;
+            _body = framing.Body();
         }
-        _manager->_freeLook->inSight.clear();
         if (!_body) return;
-        const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
-        // Nearer than two boxes, the body's box would fill about a third of the picture. A body that steers by the view
-        // is let come as near as the view allows before the view turns by itself, which is as seldom as it may: to
-        // where its box would wash over the picture and be left undrawn, which a narrow view reaches further off.
-        if (box) {
-            const Camera& camera = *_manager->_camera;
-            const float size = Length(box->Size());
-            _manager->_freeLook->closest = _boom == Boom::Keeps
-                                               ? std::max(kLeastDistance, 2 * size)
-                                               : size / (2 * std::tan(Radians(camera.fieldOfView) / 2) *
-                                                         std::sqrt(OrbitRig::kWashedOver * camera.Aspect()));
-        }
-        // Points up the middle of the body, for the rig to keep the scenery from hiding the next frame.
-        std::vector<Vec3>& inSight = _manager->_freeLook->inSight;
-        if (box) std::ranges::copy(OrbitRig::BodyPoints(*box), std::back_inserter(inSight));
         // Where the rig has had to bring the lens into the body, or right up to it or past it, as when a sail sweeps
         // through the way out, the body is not drawn at all until the camera backs off: so near, it would only wash
         // over the picture.
+        const std::optional<Bounds>& box = framing.Box();
         const Camera& camera = *_manager->_camera;
         BoundsBuilder lens;
         for (const Vec3 corner : camera.NearCorners()) lens.Add(corner);
         const float share = box ? camera.ShareOfScreen(*box) : 0;
         const bool inside =
-            box && (camera.ReachesBehind(*box) || box->Intersects(*lens.Result()) || share > OrbitRig::kWashedOver);
-        Fade(*_body, inside ? 0 : Lerp(1.0f, kFaint, glm::smoothstep(kFadeFrom, kFadeTo, share)));
+            box && (camera.ReachesBehind(*box) || box->Intersects(*lens.Result()) || share > Framing::kWashedOver);
+        Fade(*_body, inside ? 0 : Framing::Opacity(share));
+    }
+
+    void LeaveUndrawn(MeshRenderer& part) {
+        part.Fade(&_undrawn, 0);
+        _undrawn.push_back(part);
     }
 
     void ClearTheNearPlane() {
         // Metres beyond the lens in which something faded would wash over much of the picture too, and the sight
         // lines across the picture that look for it.
         constexpr float kWashDepth = 3;
-        constexpr int kAcross = 5, kDown = 3, kMostAtOnce = 6;
+        constexpr int kAcross = 5, kDown = 3;
         const Camera& camera = *_manager->_camera;
         const std::array<Vec3, 4> corners = camera.NearCorners();
         std::vector<std::pair<Vec3, Vec3>> lines;
@@ -125,42 +102,30 @@ private:
                 ++i;
                 continue;
             }
-            hit->renderer->Fade(&_undrawn, 0);
-            _undrawn.push_back(hit->renderer);
+            LeaveUndrawn(*hit->renderer);
         }
         // Jointed models, which sight lines look past, as the bodies of bots: one whose box takes in the near plane
-        // goes too, and so does one so close that, faded, it would wash over much of the picture.
-        constexpr float kCrowding = 0.3f;
+        // goes too, and so does one so close that, faded, it would crowd the picture.
         BoundsBuilder plane;
         for (const Vec3 corner : corners) plane.Add(corner);
         const Bounds lens = plane.ResultOr(kZero);
         for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
             if (part->HasSolidShape() || part->Opacity() <= 0 || (_body && part->object.IsWithin(*_body))) continue;
             const Bounds box = part->WorldBounds();
-            if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= kCrowding) continue;
-            part->Fade(&_undrawn, 0);
-            _undrawn.push_back(part);
+            if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= Framing::kCrowding) continue;
+            LeaveUndrawn(*part);
         }
     }
 
-    /// Leaves undrawn whatever hides the middle of the body with its box round it, as a gift that a fish has swum into:
-    /// no place of the camera would see the body through it. The merged scenery is left to the rig, which keeps the
-    /// body in sight of it.
-    void ClearWhatHoldsTheBody() {
-        constexpr int kMostAtOnce = 3;
-        if (!_body) return;
-        const std::optional<Bounds> box = OrbitRig::BodyBox(*_body);
-        if (!box) return;
+    /// Leaves undrawn whatever holds the body, by the rule that the rig frames it by.
+    void ClearWhatHoldsTheBody(const Framing& framing) {
+        if (!framing.Box()) return;
         const Vec3 eye = _manager->_camera->transform.Position();
         const SightLines sight(kDrawn, Faded::Stops);
-        for (int found = 0; found < kMostAtOnce; ++found) {
-            const auto hit = sight.First(eye, box->center);
-            if (!hit || hit->renderer->object.Get<MergedChunk>() ||
-                !hit->renderer->WorldBounds().Contains(box->center)) {
-                return;
-            }
-            hit->renderer->Fade(&_undrawn, 0);
-            _undrawn.push_back(hit->renderer);
+        for (size_t found = 0; found < kMostAtOnce; ++found) {
+            const auto hit = Framing::Holding(sight, *framing.Box(), eye);
+            if (!hit) return;
+            LeaveUndrawn(*hit->renderer);
         }
     }
 
@@ -177,7 +142,6 @@ private:
     }
 
     Ref<Game::CameraManager> _manager;
-    Boom _boom;
     Ref<SceneObject> _body;
     std::vector<Ref<MeshRenderer>> _undrawn;
 };
@@ -196,6 +160,7 @@ Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target, Boom b
     rig.orbits = {{{7, 3.5f}, {2.8f, 5.8f}, {-0.3f, 4}}};
     rig.aimLift = 8;
     rig.fieldOfView = 55;
+    rig.boom = boom;
     rig.horizontalSpeed = kTurnSpeed * boost;
     rig.verticalSpeed = kTiltSpeed * boost;
 
@@ -214,7 +179,7 @@ Game::CameraManager& AddCameraRig(SceneObject& parent, Transform& target, Boom b
     manager.cameraTutorial->_camera = manager._camera;
     manager.cameraTutorial->_freeLook = rig;
     // After the rig, so that it sees where the camera is put.
-    root.Add<ClearView>(manager, boom);
+    root.Add<ClearView>(manager);
     return manager;
 }
 

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// How fast the camera backs out again once a wall is gone, per second. It comes in at once.
-constexpr float kReturnSharpness = 4;
 // Shares of the camera's distance. The target stands low in the picture, and its landing place must be seen too.
 constexpr float kLongestLag = 1.0f / 3;
 constexpr float kLongestFallLag = 0.08f;
@@ -19,11 +17,69 @@ constexpr int kElevationSamples = 100;
 /// How far past the top ring the camera may rise, drawing in over the target.
 constexpr float kHighest = 1;
 
+// The views that the camera may take to keep its distance, steps of the elevation up and down and of degrees round.
+constexpr float kRise = 0.2f, kFall = 0.2f, kRound = 30, kLowerRound = 60;
+// What leaving the view asked for costs, against a score of 1 for keeping the distance: a little for each step up, more
+// for swinging round and for each degree of it, and most for coming lower, which looks up from below.
+constexpr float kRiseCost = 0.05f, kSwingCost = 0.1f, kDegreeCost = 0.1f / 180, kLowerCost = 0.25f, kFallCost = 0.1f;
+/// How much better than the view held another must score, and for how many seconds running, before the camera leaves
+/// its own; and how near the way of a view held may bring the camera, as a share of the distance at which the body
+/// would wash over the picture, before it counts as shut, and is left at once.
+constexpr float kClearlyBetter = 0.1f, kBetterFor = 0.2f, kShut = 1.2f;
+/// Seconds for which a view left because its way was shut is not taken again.
+constexpr float kShunFor = 3;
+// The springs that take the camera to the view held: seconds to get there, and the most elevation and degrees a second.
+constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
+/// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
+/// in and back out in turn; then the spring that takes it out, and the most metres a second.
+constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
+/// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
+/// out to meanwhile, which is also the least share of the way that counts as a step in.
+constexpr float kShutFor = 1, kShort = 0.9f;
+
 float Closing(float damping, float deltaTime) {
     return damping > 0 ? SmoothingFactor(1 / damping, deltaTime) : 1;
 }
 
+float Cost(float lift, float swing) {
+    const float round = std::abs(swing);
+    return kRiseCost * std::max(lift, 0.0f) + (round > 0 ? kSwingCost + kDegreeCost * round : 0) +
+           (lift < 0 ? kLowerCost + kFallCost * -lift : 0);
+}
+
+/// The views besides the one asked for, lift and swing, in the order of what they cost.
+const std::vector<std::pair<float, float>>& Candidates() {
+    static const std::vector<std::pair<float, float>> candidates = [] {
+        std::vector<std::pair<float, float>> all;
+        for (float up = kRise; up < 2 + kRise / 2; up += kRise) all.emplace_back(up, 0);
+        for (float round = kRound; round <= 180; round += kRound) {
+            all.emplace_back(0, round);
+            if (round < 180) all.emplace_back(0, -round);
+        }
+        for (float round = 0; round <= 180; round += kLowerRound) {
+            for (float down = kFall; down < 1 + kFall / 2; down += kFall) {
+                all.emplace_back(-down, round);
+                if (round > 0 && round < 180) all.emplace_back(-down, -round);
+            }
+        }
+        std::ranges::stable_sort(all, {}, [](const auto& view) { return Cost(view.first, view.second); });
+        return all;
+    }();
+    return candidates;
+}
+
 }  // namespace
+
+void OrbitRig::Spring::Follow(float goal, float time, float most, float deltaTime) {
+    // The closed form of a critically damped spring over the step, as a rational fit of its exponential.
+    const float omega = 2 / std::max(time, 1e-3f), x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float off = value - goal;
+    const float change = (speed + omega * off) * deltaTime;
+    const float next = goal + (off + change) * decay;
+    speed = std::clamp((speed - omega * change) * decay, -most, most);
+    value = MoveTowards(value, next, most * deltaTime);
+}
 
 void OrbitRig::OnCreate() {
     App::Current().On(Phase::CameraRig).Add(this, &OrbitRig::Place);
@@ -87,42 +143,6 @@ float OrbitRig::NearClipAt(float distance) const {
     return std::clamp(distance * kShare, std::min(kLeast, nearClip), nearClip);
 }
 
-std::optional<SurfaceHit> OrbitRig::WayOut(const SightLines& sight, Vec3 from, Vec3 to) {
-    std::optional<SurfaceHit> hit = sight.First(from, to);
-    if (!hit || !hit->fromBehind) return hit;
-    constexpr float kPast = 1e-3f;
-    const float left = std::min(hit->along + kPast, 1.0f);
-    hit = sight.First(Lerp(from, to, left), to);
-    if (hit) hit->along = left + hit->along * (1 - left);
-    return hit;
-}
-
-std::optional<Bounds> OrbitRig::BodyBox(const SceneObject& body) {
-    BoundsBuilder box;
-    for (const Ref<MeshRenderer>& part : body.GetAllInChildren<MeshRenderer>()) {
-        if (part->IsRunning()) box.Add(part->WorldBounds());
-    }
-    return box.Result();
-}
-
-std::optional<OrbitRig::Hiding> OrbitRig::HiddenBy(const SightLines& sight, std::span<const Vec3> points, Vec3 eye) {
-    std::optional<SurfaceHit> nearest, wall;
-    size_t hidden = 0, heard = 0;
-    for (const Vec3 point : points) {
-        const auto hit = sight.First(point, eye);
-        if (hit && hit->fromBehind) continue;
-        ++heard;
-        if (!hit || !hit->renderer->still || hit->along * Distance(point, eye) < kTouching) continue;
-        ++hidden;
-        if (!nearest || hit->along < nearest->along) nearest = hit;
-        const bool walls = hit->renderer->Opacity() >= 1 && hit->along > kWellBefore;
-        if (walls && (!wall || hit->along < wall->along)) wall = hit;
-    }
-    if (static_cast<float>(hidden) > kMost * static_cast<float>(heard)) return Hiding{*nearest, true};
-    if (wall) return Hiding{*wall, false};
-    return std::nullopt;
-}
-
 float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const {
     constexpr int kTries = 5;
     const float length = Length(offset);
@@ -133,21 +153,23 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     const SightLines sight(scenery, Faded::Stops);
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
-        if (const auto hit = WayOut(sight, from, from + offset * (reach + margin))) {
+        if (const auto hit = Framing::WayOut(sight, from, from + offset * (reach + margin))) {
             reach = std::max(hit->along * (reach + margin) - margin, 0.0f);
         }
         // So must the way from the target, and the body must not be hidden from the points kept in sight, which lie
         // near the way out. The camera comes in to about as far as the scenery in between, and so rises over it where
         // that brings it nearer than `closest`.
         const Vec3 eye = from + offset * reach;
-        if (const auto hit = WayOut(sight, _lastGoal, eye)) reach = std::max(hit->along * reach - margin, 0.0f);
-        if (const auto hiding = HiddenBy(sight, inSight, eye)) {
-            reach = std::min(reach, std::max(hiding->by.along * reach - margin, 0.0f));
+        if (const auto hit = Framing::WayOut(sight, _lastGoal, eye))
+            reach = std::max(hit->along * reach - margin, 0.0f);
+        if (const auto hiding = Framing::HiddenBy(sight, _framing.Points(), eye)) {
+            reach = std::min(reach, std::max(hiding->along * reach - margin, 0.0f));
         }
         const std::array<Vec3, 4> corners =
             camera->NearCorners(from + offset * reach, facing, NearClipAt(reach * length));
         const bool clear =
-            std::ranges::none_of(corners, [&](Vec3 corner) { return WayOut(sight, from, corner).has_value(); }) &&
+            std::ranges::none_of(corners,
+                                 [&](Vec3 corner) { return Framing::WayOut(sight, from, corner).has_value(); }) &&
             !CutAcross(sight, corners);
         if (clear) return reach;
         reach = std::max(reach - 2 * margin, 0.0f);
@@ -156,31 +178,14 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     return 0;
 }
 
-void OrbitRig::Follow(Vec3 goal, float deltaTime) {
-    // Where the middle of the body was from the target, which moves with it.
-    const Vec3 body = inSight.empty() ? kZero : inSight[inSight.size() / 2] - _lastGoal;
-    if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
-    const float level = Closing(horizontalDamping, deltaTime);
-    const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
-    const Vec3 lag = (_pivot - goal) * (1.0f - closing);
-    // The pivot must not trail behind a wall, or in a long fall so far that the target leaves the picture.
-    const float distance = Length(Offset(elevation)) * _reach;
-    Vec3 bounded = ClampLength(lag, distance * kLongestLag);
-    bounded.y = std::min(bounded.y, distance * kLongestFallLag);
-    bounded *= LagInPicture(body, bounded, distance);
-    _pivot = goal + bounded * Clearance(goal, bounded);
-}
-
 float OrbitRig::LagInPicture(Vec3 body, Vec3 lag, float distance) const {
-    // The share of the way from the middle of the picture to its edge that the middle of the body may be taken by the
-    // lag, and the halvings that find how much of the lag keeps it there.
-    constexpr float kWithin = 0.8f;
+    // The halvings that find how much of the lag keeps the body well inside the picture.
     constexpr int kHalvings = 8;
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (!camera || distance <= 0) return 1;
     const Quat facing = Moved().Rotation();
     const float high = std::tan(Radians(fieldOfView) / 2);
-    const Vec2 room = kWithin * Vec2(high * camera->Aspect(), high);
+    const Vec2 room = Framing::kWithin * Vec2(high * camera->Aspect(), high);
     const float lifted = std::tan(Radians(aimLift));
     // Seen from the camera, the pivot lies `aimLift` below the middle of the picture, and the body off it by what lies
     // between them across the view, a share of the distance.
@@ -203,121 +208,226 @@ void OrbitRig::Place() {
     if (!IsRunning() || !target) return;
     // The camera goes on settling while the game is held, as behind a popup.
     const float deltaTime = Time::RealDelta();
-    if (std::exchange(_snapBehind, false) || (!_placed && startBehindTarget)) heading = Yaw(target->Forward());
-    _placed = true;
-    heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
-    elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
+    TakeInput();
+    Frame();
     Follow(target->Position(), deltaTime);
-    const Ref<Camera> camera = Moved().object.Get<Camera>();
-    if (camera) camera->fieldOfView = fieldOfView;
-
-    const auto [offset, facing, clear] = KeepDistance(deltaTime);
-    Quat rotation = facing;
     const bool snaps = std::exchange(_snap, false);
-    if (snaps || clear <= _reach) {
-        _reach = clear;
-    } else {
-        // On the way back out the camera passes places that were not looked at. From the target itself, where the
-        // first of them are not clear but the end of the way is, as where a wheel by the feet hides them only from
-        // close by, it goes on to the end at once: it would otherwise stay in the body.
-        const bool atTarget = _reach <= 0;
-        _reach = Lerp(_reach, clear, SmoothingFactor(kReturnSharpness, deltaTime));
-        _reach = SceneryClearance(_pivot, offset, rotation, _reach);
-        if (atTarget && _reach <= 0) _reach = clear;
-    }
+    const bool cuts = KeepDistance(deltaTime, snaps);
+    const Way way = Steer(deltaTime, snaps || cuts);
+    Reach(way, deltaTime, snaps);
 
-    Vec3 position = _pivot + offset * _reach;
-    if (camera) camera->nearClip = NearClipAt(Length(offset) * _reach);
-    // Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the body:
-    // then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear.
-    if (_reach <= 0 && !inSight.empty() && !NearPlaneClear(position, rotation)) {
-        const size_t middle = inSight.size() / 2;
-        for (size_t i = 0; i < inSight.size(); ++i) {
-            const Vec3 point = inSight[(middle + i) % inSight.size()];
-            if (!NearPlaneClear(point, rotation)) continue;
-            position = point;
-            break;
-        }
-    }
-    if (_blend) {
-        _blend->elapsed += deltaTime;
-        const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
-        const Vec3 gliding = Lerp(_blend->position, position, t);
-        const Quat turning = Slerp(_blend->rotation, rotation, t);
-        // The glide is cut short where it would pass through something.
-        if (_blend->elapsed >= blendTime || !NearPlaneClear(gliding, turning)) {
-            _blend.reset();
-        } else {
-            position = gliding;
-            rotation = turning;
-        }
-    }
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (camera) camera->nearClip = NearClipAt(Length(way.offset) * _reach.value);
+    Quat rotation = way.rotation;
+    Vec3 position = OutOfTheScenery(_pivot + way.offset * _reach.value, rotation);
+    Glide(position, rotation, deltaTime);
     Moved().SetPose(position, rotation);
     // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
     PoseWhatTheCameraSees();
 }
 
-OrbitRig::Boom OrbitRig::BoomAt(float atElevation, float swing) const {
-    // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
-    constexpr float kLeastRadius = 0.15f;
-    Vec3 local = Offset(std::min(atElevation, 1.0f));
-    if (atElevation > 1) local.z *= std::max(1 - (atElevation - 1) / kHighest, kLeastRadius);
-    const Vec3 offset = Euler(0, heading + swing, 0) * local;
-    const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
-    return {offset, rotation, SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset))};
+void OrbitRig::TakeInput() {
+    if (std::exchange(_snapBehind, false) || (!_placed && startBehindTarget)) heading = Yaw(target->Forward());
+    _placed = true;
+    heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
+    elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
 }
 
-OrbitRig::Boom OrbitRig::KeepDistance(float deltaTime) {
-    // Steps of the way up and round. The camera moves away at once, and settles back at these rates a second.
-    constexpr float kStep = 0.1f, kSettling = 0.5f, kTurn = 30, kTurnSettling = 60, kSteady = 0.7f;
-    const auto distance = [](const Boom& boom) { return Length(boom.offset) * boom.clear; };
-    const Boom asked = BoomAt(elevation, 0);
-    if (closest <= 0 || (_lift <= 0 && _swing == 0 && distance(asked) >= closest)) {
-        _lift = _swing = 0;
-        return asked;
+void OrbitRig::Frame() {
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (camera) camera->fieldOfView = fieldOfView;
+    _framing.Take(framed ? Framing::BodyOf(*framed) : nullptr, boom, camera.Get(), fieldOfView);
+}
+
+void OrbitRig::Follow(Vec3 goal, float deltaTime) {
+    // Where the middle of the body is from the target, which moves with it.
+    const Vec3 body = _framing.Middle().value_or(goal) - goal;
+    if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
+    const float level = Closing(horizontalDamping, deltaTime);
+    const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
+    const Vec3 lag = (_pivot - goal) * (1.0f - closing);
+    // The pivot must not trail behind a wall, or in a long fall so far that the target leaves the picture.
+    const float distance = Length(Offset(elevation)) * _reach.value;
+    Vec3 bounded = ClampLength(lag, distance * kLongestLag);
+    bounded.y = std::min(bounded.y, distance * kLongestFallLag);
+    bounded *= LagInPicture(body, bounded, distance);
+    _pivot = goal + bounded * Clearance(goal, bounded);
+}
+
+float OrbitRig::Score(View view, float reached) const {
+    const float closest = _framing.Closest();
+    const float keeps = closest > 0 ? std::min(reached / closest, 1.0f) : 1;
+    return keeps - Cost(view.lift, view.swing);
+}
+
+bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
+    const float closest = _framing.Closest();
+    const auto reached = [](const Way& way) { return Length(way.offset) * way.clear; };
+    if (closest <= 0) {
+        _held = {};
+        _betterFor = 0;
+        return false;
     }
-    // The least rise that keeps the distance; failing that, the least turn round the target; failing both, the least
-    // fall below the elevation asked for, turned round only where that is needed; failing all, whichever comes nearest
-    // to it.
-    float lift = 0, swing = 0, best = distance(asked);
-    // Coming lower takes a view from below, and only where it keeps clearly further than rising or swinging.
-    const auto consider = [&](float up, float round) {
-        const float reached = distance(BoomAt(elevation + up, round));
-        if (reached <= (up < 0 && lift >= 0 ? best / kSteady : best)) return;
-        best = reached;
-        lift = up;
-        swing = round;
-    };
-    for (float up = kStep; elevation + up < 1 + kHighest + kStep / 2 && best < closest; up += kStep) consider(up, 0);
-    for (float round = kTurn; round <= 180 && best < closest; round += kTurn) {
-        consider(0, round);
-        if (best < closest && round < 180) consider(0, -round);
+    const float held = reached(WayOf(_held));
+    // Where the view held keeps the distance and costs nothing, nothing could be better.
+    if (_held == View{} && held >= closest) {
+        _betterFor = 0;
+        return false;
     }
-    // Under a roof or a ledge neither helps: lower, the way out may pass beneath it. Lower and turned round as well
-    // only where nothing so far keeps about as far, or the view, and the way the stick moves the body with it, would
-    // swing from side to side under the ledge as the heading changes by a hair.
-    for (float round = 0; round <= 180 && best < (round > 0 ? kSteady * closest : closest); round += kTurn) {
-        for (float down = kStep; elevation - down > -kStep / 2 && best < closest; down += kStep) {
-            consider(-down, round);
-            if (best < closest && round > 0 && round < 180) consider(-down, -round);
+    const float heldScore = Score(_held, held);
+    // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
+    // as on the way back to the view asked for once the wall is gone.
+    const float margin = held >= closest ? 1e-3f : kClearlyBetter;
+    View best = _held;
+    float bestScore = heldScore;
+    const auto consider = [&](View view) {
+        if (view == _held || elevation + view.lift > 1 + kHighest + kRise / 2 || elevation + view.lift < -kFall / 2 ||
+            (view == _left && _leftFor < kShunFor)) {
+            return;
         }
+        const float score = Score(view, reached(WayOf(view)));
+        if (score > bestScore) {
+            best = view;
+            bestScore = score;
+        }
+    };
+    consider({});
+    for (const auto& [lift, swing] : Candidates()) {
+        // None further on could score more than keeping all of the distance for what it costs.
+        if (1 - Cost(lift, swing) <= std::max(bestScore, heldScore + margin)) break;
+        consider({lift, swing});
     }
-    // Settling back must not bring the camera in, or it would come in at once and only then back out.
-    const float settledLift = lift >= _lift ? lift : MoveTowards(_lift, lift, kSettling * deltaTime);
-    const bool turnsFurther = std::abs(swing) >= std::abs(_swing) && swing != 0;
-    const float settledSwing = turnsFurther ? swing : MoveTowards(_swing, swing, kTurnSettling * deltaTime);
-    const Boom settled = BoomAt(elevation + settledLift, settledSwing);
-    if (distance(settled) >= std::min(best, closest)) {
-        _lift = settledLift;
-        _swing = settledSwing;
-        return settled;
+    _leftFor += deltaTime;
+    const bool shut = held < kShut * _framing.WashesOver();
+    if (best == _held || bestScore <= heldScore + margin) {
+        _betterFor = 0;
+        return false;
     }
-    // Hemmed in, it holds one view rather than jump between ways that keep about as far, as they change by a hair.
-    const Boom kept = BoomAt(elevation + _lift, _swing);
-    if (distance(kept) >= kSteady * std::min(best, closest)) return kept;
-    _lift = lift;
-    _swing = swing;
-    return BoomAt(elevation + lift, swing);
+    // Whichever is best once another has been clearly better for a while, and the way to it open: as the body moves,
+    // the best may change by a step of the candidates from frame to frame. A view held whose way is shut is left at
+    // once, and so is any when the camera snaps.
+    _betterFor += deltaTime;
+    if (snaps || shut || (_betterFor >= kBetterFor && OpenBetween({_lift.value, _swing.value}, best))) {
+        // A view left because its way was shut is not gone back to for a while, though it may look open again as
+        // soon as the camera has left it, or the camera would go to and fro between the two.
+        if (shut) {
+            _left = _held;
+            _leftFor = 0;
+        }
+        _held = best;
+        _betterFor = 0;
+    }
+    // From a way that is shut the camera cuts to the new one rather than pass the places between, which are most
+    // likely shut too and would bring it up to the body.
+    return shut;
+}
+
+bool OrbitRig::OpenBetween(View from, View to) const {
+    constexpr int kSteps = 3;
+    const float swing = DeltaAngle(from.swing, to.swing);
+    for (int step = 1; step < kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const Way way = WayOf({Lerp(from.lift, to.lift, t), from.swing + swing * t});
+        if (Length(way.offset) * way.clear < kShut * _framing.WashesOver()) return false;
+    }
+    return true;
+}
+
+OrbitRig::Way OrbitRig::Steer(float deltaTime, bool cuts) {
+    if (cuts) {
+        _lift.Set(_held.lift);
+        _swing.Set(_held.swing);
+    } else {
+        _lift.Follow(_held.lift, kViewTime, kMostLift, deltaTime);
+        // Round the shorter way.
+        const float swing = _swing.value + DeltaAngle(_swing.value, _held.swing);
+        _swing.Follow(swing, kViewTime, kMostSwing, deltaTime);
+        _swing.value = Repeat(_swing.value + 180, 360) - 180;
+    }
+    return WayOf({_lift.value, _swing.value});
+}
+
+void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
+    // It comes in at once, or its near plane would cut into what is in the way. Where it had to come in from, by more
+    // than a step, the way is taken to be shut for a while, though it may look clear sooner: what was cleared from the
+    // view of a camera so close may stand in the way again once it backs out, and it would come in and back out in
+    // turn.
+    _shutFor += deltaTime;
+    if (snaps) _shutFrom = 1;
+    if (snaps || way.clear <= _reach.value) {
+        if (!snaps && way.clear < kShort * _reach.value) {
+            _shutFrom = _reach.value;
+            _shutFor = 0;
+        }
+        _reach.Set(way.clear);
+        _clearFor = 0;
+        return;
+    }
+    // But never so near that the body would wash over the picture.
+    const float length = std::max(Length(way.offset), 1e-3f);
+    const float shortOf = std::max(_shutFrom * kShort, kShut * _framing.WashesOver() / length);
+    const float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
+    if (clear <= _reach.value) {
+        _clearFor = 0;
+        return;
+    }
+    // On the way back out the camera passes places that were not looked at. From the target itself, where the first of
+    // them are not clear but the end of the way is, as where a wheel by the feet hides them only from close by, it goes
+    // on to the end at once: it would otherwise stay in the body. Elsewhere it waits until the way has been clear for a
+    // while, unless it is so near that the body washes over the picture.
+    const bool atTarget = _reach.value <= 0;
+    const bool washed = length * _reach.value < _framing.WashesOver();
+    _clearFor += deltaTime;
+    if (_clearFor < kClearFor && !atTarget && !washed) return;
+    // Where something stands across the way further out, it stays where it was rather than back off and try again.
+    const float was = _reach.value;
+    _reach.Follow(clear, kOutTime, kMostOut / length, deltaTime);
+    const float passed = SceneryClearance(_pivot, way.offset, way.rotation, std::min(_reach.value, clear));
+    _reach.value = passed < was ? SceneryClearance(_pivot, way.offset, way.rotation, was) : passed;
+    // From the target, where the body is not drawn, it goes on to the end at once, however far the spring took it: the
+    // player would otherwise see nothing of the body for as long as the spring takes, and longer where the way shuts
+    // again before it is out, as round a fish lying by the sand. Held back so near that the body washes over the
+    // picture, it does so too.
+    if (atTarget || (washed && _reach.value <= was)) _reach.Set(clear);
+}
+
+Vec3 OrbitRig::OutOfTheScenery(Vec3 position, Quat rotation) const {
+    if (_reach.value > 0 || NearPlaneClear(position, rotation)) return position;
+    const std::span<const Vec3> points = _framing.Points();
+    const size_t middle = points.size() / 2;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 point = points[(middle + i) % points.size()];
+        if (NearPlaneClear(point, rotation)) return point;
+    }
+    // With none clear, or no body to frame, as while it is hidden, the camera stays where it was.
+    const Vec3 was = Moved().Position();
+    return _placed && NearPlaneClear(was, rotation) ? was : position;
+}
+
+void OrbitRig::Glide(Vec3& position, Quat& rotation, float deltaTime) {
+    if (!_blend) return;
+    _blend->elapsed += deltaTime;
+    const float t = glm::smoothstep(0.0f, blendTime, _blend->elapsed);
+    const Vec3 gliding = Lerp(_blend->position, position, t);
+    const Quat turning = Slerp(_blend->rotation, rotation, t);
+    // The glide is cut short where it would pass through something.
+    if (_blend->elapsed >= blendTime || !NearPlaneClear(gliding, turning)) {
+        _blend.reset();
+        return;
+    }
+    position = gliding;
+    rotation = turning;
+}
+
+OrbitRig::Way OrbitRig::WayOf(View view) const {
+    // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
+    constexpr float kLeastRadius = 0.15f;
+    const float atElevation = elevation + view.lift;
+    Vec3 local = Offset(std::clamp(atElevation, 0.0f, 1.0f));
+    if (atElevation > 1) local.z *= std::max(1 - (atElevation - 1) / kHighest, kLeastRadius);
+    const Vec3 offset = Euler(0, heading + view.swing, 0) * local;
+    const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    return {offset, rotation, SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset))};
 }
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {

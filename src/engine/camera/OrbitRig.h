@@ -2,9 +2,8 @@
 
 #include <array>
 #include <optional>
-#include <span>
-#include <vector>
 
+#include "engine/camera/Framing.h"
 #include "engine/math/Shapes.h"
 #include "engine/render/SightLine.h"
 #include "engine/scene/SceneObject.h"
@@ -20,42 +19,9 @@ public:
     static constexpr LayerMask kScenery =
         LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
 
-    // What the camera keeps in sight of a body, and what hides it: the one rule that the rig and whatever clears the
-    // view for it ask, with every threshold named here.
-
-    /// The box round a body's running meshes, faded or not, as drawn but for fades: none without any.
-    static std::optional<Bounds> BodyBox(const SceneObject& body);
-    /// The points up the middle of a body in that box to keep in sight: by the feet, at the middle and towards the
-    /// head.
-    static std::array<Vec3, 3> BodyPoints(const Bounds& body) {
-        const auto at = [&](float share) { return body.center + kUp * body.extents.y * share; };
-        return {at(-0.9f), at(0), at(0.7f)};
-    }
-    /// An opaque still thing that stands before one of the points kept in sight, further from it than this share of the
-    /// way to the camera, hides that part of the body; nearer the point, it is what the body stands on or beside.
-    static constexpr float kWellBefore = 0.25f;
-    /// Metres from a point kept in sight within which a thing touches it, as the floor does the feet or the sand a fish
-    /// lying on it, and hides nothing.
-    static constexpr float kTouching = 0.3f;
-    /// Still things before more than this share of the points that have a say hide the body, faded or not.
-    static constexpr float kMost = 0.5f;
-    /// A share of the picture beyond which something faded, or a body so close, washes over it.
-    static constexpr float kWashedOver = 0.5f;
-
-    /// The first surface on the way out from a point of a body, past the thing that the point is within, if any, such
-    /// as a cap that a head has pushed into: no place of the camera would see out of that.
-    static std::optional<SurfaceHit> WayOut(const SightLines& sight, Vec3 from, Vec3 to);
-    /// What hides a body from an eye there.
-    struct Hiding {
-        /// Of the things that count, the one nearest the body, with the share of the way from its point to the eye.
-        SurfaceHit by;
-        /// Whether most of the points are hidden, or only some by an opaque thing well before them.
-        bool most = false;
-    };
-    /// Of the scenery that `sight` stops at, a still thing before most of the points, or an opaque still thing well
-    /// before any one; none where the body is in sight. A moving thing passes, and is left to pass. A thing touching a
-    /// point hides nothing, and a point within a thing, which no eye would see, has no say.
-    static std::optional<Hiding> HiddenBy(const SightLines& sight, std::span<const Vec3> points, Vec3 eye);
+    // Until the probe judges with figures of its own.
+    static std::optional<Bounds> BodyBox(const SceneObject& body) { return Framing::BodyBox(body); }
+    static constexpr float kWashedOver = Framing::kWashedOver;
 
     struct Orbit {
         float height;  ///< above the target
@@ -70,6 +36,8 @@ public:
     void Snap();
     /// The point that the camera was last placed to follow: where the target was.
     [[nodiscard]] Vec3 Followed() const { return _lastGoal; }
+    /// How the camera framed the body when it was last placed.
+    [[nodiscard]] const Framing& Framed() const { return _framing; }
 
     /// What the rig circles and looks at.
     Ref<Transform> target;
@@ -106,24 +74,64 @@ public:
     /// may collide with them.
     LayerMask scenery = kScenery;
     float cameraRadius = 0.3f;
-    /// Pushed nearer than this to the target, the camera rises towards the top ring and on over the target, as far as
-    /// it must to keep this distance, and looks down on the target instead of entering it; where rising is not enough,
-    /// as beside a wall, it swings round the target instead, and where neither is, as under a ledge, it comes lower,
-    /// turned round as well only where nothing straight on keeps about as far. 0 keeps no distance.
-    float closest = 0;
-    /// Points besides the target, such as `BodyPoints` up the middle of the followed body, of which the scenery must
-    /// not hide most, nor an opaque still thing well before any: the camera comes in, or rises or swings round as for
-    /// `closest`, until it sees them.
-    std::vector<Vec3> inSight;
+    /// Within the body that the camera frames, which `Framing` finds from it: the camera keeps as far from the body as
+    /// `Framing` asks, rising towards the top ring and on over the target, or swinging round it, or coming lower,
+    /// turned round as well only where nothing straight on keeps about as far; and it keeps the body in sight, coming
+    /// in where the scenery would hide it. Empty: the camera keeps no distance but what the walls leave.
+    Ref<Transform> framed;
+    Boom boom = Boom::Keeps;
     /// The camera's near clip, which comes closer as walls push the camera in.
     float nearClip = 0.2f;
 
 private:
+    /// A way from the target to the camera, turned from the elevation and heading asked for: risen by `lift` of
+    /// elevation, below it where negative, and swung `swing` degrees round.
+    struct View {
+        float lift = 0;
+        float swing = 0;
+        bool operator==(const View&) const = default;
+    };
+    /// Where the camera goes in one view: the way out to it, its facing, and the share of the way that is clear.
+    struct Way {
+        Vec3 offset;
+        Quat rotation;
+        float clear;
+    };
+    /// A value that follows a goal as a critically damped spring, in about `time` seconds, no faster than `most` a
+    /// second.
+    struct Spring {
+        float value = 0;
+        float speed = 0;
+        void Follow(float goal, float time, float most, float deltaTime);
+        void Set(float to) {
+            value = to;
+            speed = 0;
+        }
+    };
+
     void OnCreate() override;
     void OnEnable() override;
 
+    // The steps of placing the camera, in order.
     void Place();
+    void TakeInput();
+    void Frame();
     void Follow(Vec3 goal, float deltaTime);
+    /// The view that the camera holds, or the one that it leaves it for; true where it must cut to that at once.
+    bool KeepDistance(float deltaTime, bool snaps);
+    /// Whether the views on the way from one to the other, which the camera will pass, leave the body in the picture.
+    [[nodiscard]] bool OpenBetween(View from, View to) const;
+    /// The way that the camera is on as it moves to the view held, or cuts to it.
+    Way Steer(float deltaTime, bool cuts);
+    /// How far along that way the camera goes.
+    void Reach(const Way& way, float deltaTime, bool snaps);
+    /// Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the
+    /// body: then it goes to the first of the points kept in sight, from the middle out, where its near plane is clear,
+    /// or else stays where it was.
+    [[nodiscard]] Vec3 OutOfTheScenery(Vec3 position, Quat rotation) const;
+    /// On the glide back after being enabled again.
+    void Glide(Vec3& position, Quat& rotation, float deltaTime);
+
     /// The share of `lag` behind the target that keeps the middle of the body, `body` from the target, well inside the
     /// picture, the camera `distance` away and facing as it last did: however narrow the view, and however fast the
     /// target, the body does not trail out of it.
@@ -137,17 +145,10 @@ private:
     /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, with its near plane as
     /// `NearClipAt` gives it there, in front of the scenery.
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
-
-    /// Where the camera goes at one elevation, which may go past the top ring, turned `swing` degrees from the heading:
-    /// the way out to it, its facing, and the share of the way that is clear.
-    struct Boom {
-        Vec3 offset;
-        Quat rotation;
-        float clear;
-    };
-    [[nodiscard]] Boom BoomAt(float atElevation, float swing) const;
-    /// At the elevation and heading asked for, or as far above or round as keeps `closest`.
-    Boom KeepDistance(float deltaTime);
+    [[nodiscard]] Way WayOf(View view) const;
+    /// How well a view with a way that reaches so far keeps the distance, less what it costs to leave the view asked
+    /// for: rising least, swinging round more, and coming lower most.
+    [[nodiscard]] float Score(View view, float reached) const;
 
     struct Blend {
         Vec3 position;
@@ -155,13 +156,23 @@ private:
         float elapsed = 0;
     };
 
+    Framing _framing;
     Vec3 _pivot = kZero;
     Vec3 _lastGoal = kZero;
-    /// The share of the orbit's distance that walls leave.
-    float _reach = 1;
-    /// How far above the elevation asked for the camera has risen, and how far round from the heading it has swung.
-    float _lift = 0;
-    float _swing = 0;
+    /// The share of the orbit's distance that walls leave, and the seconds for which they have left more.
+    Spring _reach{1};
+    float _clearFor = 0;
+    /// Where the camera last had to come in from, and the seconds since.
+    float _shutFrom = 1;
+    float _shutFor = 0;
+    /// The view held, and the seconds for which another has been clearly better; the view last left because its way
+    /// was shut, and the seconds since.
+    View _held;
+    float _betterFor = 0;
+    View _left;
+    float _leftFor = 0;
+    /// The view that the camera is in, on its way to the one held.
+    Spring _lift, _swing;
     std::optional<Blend> _blend;
     bool _placed = false;
     bool _snap = true;

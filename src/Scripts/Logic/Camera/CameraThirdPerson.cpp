@@ -12,6 +12,8 @@ void CameraThirdPerson::OnStart() {
 
 void CameraThirdPerson::OnLateUpdate() {
     if (FollowTarget) _followTransform->SetPose(FollowTarget->PointToWorld(_followOffset), FollowTarget->Rotation());
+    // The rig frames the body that it follows, whichever that is now.
+    if (freeLook) freeLook->framed = FollowTarget;
 }
 
 void CameraThirdPerson::UpdateInput(Vec3 input) {

@@ -7,20 +7,8 @@
 namespace Game {
 namespace {
 
-struct Look {
-    float surface;
-    float alpha;
-};
-constexpr Look kSolid{1, 1};
-constexpr Look kSeeThrough{2, 0.5f};
-
-void Apply(MeshRenderer& renderer, Look look) {
-    // A copy: everyone who wears the skin shares its material.
-    const auto material = Material::Make(*renderer.materials.at(0));
-    material->SetFloat("_Surface", look.surface);
-    material->SetColor("_Color", material->GetColor("_Color").WithAlpha(look.alpha));
-    renderer.materials[0] = material;
-}
+/// How much of the human shows through during a roll rush.
+constexpr float kSeeThrough = 0.5f;
 
 }  // namespace
 
@@ -32,12 +20,14 @@ BodyController& HumanCharacter::Controller() const {
     return *controller;
 }
 
+// A fade of its own rather than a see-through material, so that the sight lines and whatever keeps the view clear know
+// that the body is half clear, and the skin's shared material stays as it is.
 void HumanCharacter::StartRollRush() const {
-    Apply(*renderer, kSeeThrough);
+    renderer->Fade(this, kSeeThrough);
 }
 
 void HumanCharacter::EndRollRush() const {
-    Apply(*renderer, kSolid);
+    renderer->Fade(this, 1);
 }
 
 }  // namespace Game

@@ -35,7 +35,7 @@ public:
 class HumanCharacter final : public SimulatorBody {
 public:
     [[nodiscard]] BodyController& Controller() const override;
-    // Make the renderer's first material half see-through, and solid again.
+    // Make the body half see-through, and solid again.
     void StartRollRush() const;
     void EndRollRush() const;
 

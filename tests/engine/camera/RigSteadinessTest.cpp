@@ -1,0 +1,221 @@
+// The rig in small scenes built of boxes, each with a body on a floor and one thing in the way, watched frame by frame
+// as a player would: how far the view turns in a frame, whether the distance to the body swings, and whether the eye
+// comes to rest once the body stands.
+#include <fmt/format.h>
+
+#include "engine/camera/OrbitRig.h"
+#include "engine/modelling/Surfaces.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SightLine.h"
+#include "support/PhysicsScene.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+
+/// How the camera moved over a run of frames.
+struct Motion {
+    /// Frames in which the view turned more than 10° beyond the turn asked for, as it may once where a way is suddenly
+    /// shut, and the most that it turned in one.
+    int cuts = 0;
+    float mostTurn = 0;
+    /// Swings of the distance from the eye to the middle of the body, back and forth, of more than 15% each.
+    int swings = 0;
+    /// Metres that the eye moved in one frame, at most, over the last second.
+    float restless = 0;
+    /// The body's middle was hidden from the eye, in any frame of the last second.
+    bool hidden = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Motion& motion) {
+    return out << fmt::format("{{cuts {} of up to {:.1f}°, swings {}, restless {:.3f} m, hidden {}}}", motion.cuts,
+                              motion.mostTurn, motion.swings, motion.restless, motion.hidden);
+}
+
+class RigSteadiness : public testing::Test {
+protected:
+    static constexpr Vec3 kBodySize{0.6f, 1.2f, 0.6f};
+
+    RigSteadiness() {
+        rig.object.Add<Camera>();
+        rig.target = target;
+        rig.orbits = {{{8, 2}, {3, 4}, {-1, 3}}};
+        rig.framed = body.transform;
+        body.layer = Layer::Character;
+        body.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox(kBodySize)));
+        Solid({0, -0.5f, 0}, {200, 1, 200});
+        Stand({0, 0, 0});
+    }
+
+    /// Something that the camera may neither pass nor see through.
+    static SceneObject& Solid(Vec3 center, Vec3 size) {
+        BoxCollider& box = Box(center, size);
+        box.object.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox(size))).still = true;
+        return box.object;
+    }
+
+    /// The body with its feet there, and the target at its middle.
+    void Stand(Vec3 feet) {
+        body.transform.SetPosition(feet + kUp * (kBodySize.y / 2));
+        target.SetPosition(body.transform.Position());
+    }
+    [[nodiscard]] Vec3 Middle() const { return body.transform.Position(); }
+    [[nodiscard]] Vec3 Eye() const { return rig.transform.Position(); }
+
+    /// Runs for `seconds`, moving the body by `velocity` a second and turning the view by `turn` degrees a frame,
+    /// and watches the camera.
+    Motion Watch(double seconds, Vec3 velocity = kZero, const std::function<float(int)>& turn = {}) {
+        Motion motion;
+        const int frames = static_cast<int>(seconds * game.fps);
+        std::vector<float> distances;
+        Vec3 eye = Eye(), forward = rig.transform.Forward();
+        for (int frame = 0; frame < frames; ++frame) {
+            Stand(Middle() - kUp * (kBodySize.y / 2) + velocity / static_cast<float>(game.fps));
+            if (turn) rig.horizontalInput = turn(frame);
+            game.Frames();
+            const float turned = Angle(forward, rig.transform.Forward());
+            const float beyond = turned - (turn ? std::abs(turn(frame)) : 0);
+            motion.cuts += beyond > 10;
+            motion.mostTurn = std::max(motion.mostTurn, beyond);
+            if (frame >= frames - game.fps) {
+                motion.restless = std::max(motion.restless, Distance(eye, Eye()));
+                const auto hit = SightLines(OrbitRig::kScenery).First(Middle(), Eye());
+                motion.hidden = motion.hidden || (hit && hit->renderer->object.layer != Layer::Character);
+            }
+            eye = Eye();
+            forward = rig.transform.Forward();
+            distances.push_back(Distance(eye, Middle()));
+        }
+        // Turning points of the distance, each more than 15% from the last.
+        int way = 0;
+        float extreme = distances.empty() ? 0 : distances.front();
+        for (const float distance : distances) {
+            const bool far = std::abs(distance - extreme) > 0.15f * extreme;
+            if (way == 0) {
+                if (far) way = distance > extreme ? 1 : -1;
+                if (far) extreme = distance;
+            } else if ((distance - extreme) * static_cast<float>(way) > 0) {
+                extreme = distance;
+            } else if (far) {
+                ++motion.swings;
+                way = -way;
+                extreme = distance;
+            }
+        }
+        return motion;
+    }
+
+    /// Within a second of the body standing still the eye is at rest, and it sees the body.
+    void ExpectAtRestInSight() {
+        const Motion standing = Watch(2);
+        EXPECT_LT(standing.restless, 0.02f) << standing;
+        EXPECT_FALSE(standing.hidden) << standing;
+    }
+
+    TestApp game;
+    Transform& target = SceneObject::Create("target").transform;
+    SceneObject& body = SceneObject::Create("body");
+    OrbitRig& rig = SceneObject::Create("camera").Add<OrbitRig>();
+};
+
+// From the bottom ring, close over the floor, as for a body that steers by the view and may be come near: the body
+// backs towards a mound of the floor behind it, which shuts the way out bit by bit. The camera comes in over the mound
+// or rises, without cutting, and holds that view over the floor once the body stands.
+TEST_F(RigSteadiness, ALowCameraOverTheFloorHoldsItsViewAsTheBodyBacksAndStands) {
+    rig.boom = Boom::Steers;
+    Solid({0, -0.2f, -4}, {6, 0.8f, 3});
+    rig.elevation = 0;
+    Watch(1);
+    const Motion backing = Watch(2, {0, 0, -1.5f});
+    EXPECT_EQ(backing.cuts, 0) << backing;
+    EXPECT_LE(backing.swings, 1) << backing;
+    ExpectAtRestInSight();
+    EXPECT_GT(Eye().y, rig.nearClip);
+}
+
+// A post behind the body, in the way out: backing into it, the camera goes over or round without cutting, and is at
+// rest within a second of the body stopping against it.
+TEST_F(RigSteadiness, ABodyBackingIntoAPostIsFollowedWithoutCuts) {
+    Solid({0, 2, -3}, {0.8f, 4, 0.8f});
+    Watch(1);
+    const Motion backing = Watch(1.4, {0, 0, -1.5f});
+    EXPECT_EQ(backing.cuts, 0) << backing;
+    EXPECT_LE(backing.swings, 1) << backing;
+    ExpectAtRestInSight();
+}
+
+// A ledge low over the body and far behind it, which the top ring is above: the camera comes lower, beneath it, and
+// glides up again as the body walks out from under it into the open.
+TEST_F(RigSteadiness, UnderALedgeTheCameraComesLowerAndRisesAgainOutsideIt) {
+    constexpr float kUnderside = 2.6f;
+    Solid({0, kUnderside + 0.2f, -5}, {30, 0.4f, 12});
+    rig.elevation = 1;
+    Watch(1);
+    EXPECT_LT(Eye().y, kUnderside);
+    const Motion walking = Watch(2, {0.5f, 0, 1.5f});
+    EXPECT_EQ(walking.cuts, 0) << walking;
+    EXPECT_LE(walking.swings, 1) << walking;
+    ExpectAtRestInSight();
+    EXPECT_GT(Eye().y, kUnderside);
+}
+
+// A high wall close beside the body, with the view turned from it and on round towards it a degree a frame as the body
+// backs along it: the camera comes in along the wall or swings away from it, with the distance swinging at most once,
+// and cuts at most once, where the wall shuts its way, beyond the turn asked for.
+TEST_F(RigSteadiness, TurnedTowardsAWallBesideTheViewMovesSmoothly) {
+    Solid({1.2f, 5, 0}, {0.6f, 10, 30});
+    rig.heading = -120;
+    Watch(1);
+    const Motion turning = Watch(2, {0, 0, -1.5f}, [](int) { return -1.0f; });
+    EXPECT_LE(turning.cuts, 1) << turning;
+    EXPECT_LE(turning.swings, 1) << turning;
+    ExpectAtRestInSight();
+}
+
+// A post right behind the body, under a low roof that leaves no rising over it: to its left and to its right are two
+// ways that keep the same distance while the body stands straight before it. The body steps across from one side to
+// the other; the camera holds the way that it took until that is shut, and then changes once, cutting at most once.
+TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
+    Solid({0, 10, -1.5f}, {0.6f, 20, 0.6f});
+    Solid({0, 2.9f, 0}, {30, 0.4f, 30});
+    Stand({-0.5f, 0, 0});
+    Watch(1);
+    const auto side = [&] { return Eye().x > Middle().x; };
+    bool was = side();
+    int changes = 0;
+    int cuts = 0;
+    for (int i = 0; i < 2 * game.fps; ++i) {
+        cuts += Watch(1.0 / game.fps, {0.5f, 0, 0}).cuts;
+        changes += side() != std::exchange(was, side());
+    }
+    EXPECT_LE(changes, 1);
+    EXPECT_LE(cuts, 1);
+    ExpectAtRestInSight();
+}
+
+// Shut in a room round the body so small that no way out is clear, the camera is at the body itself, which is not
+// drawn then. Once the room is gone, the camera is out of there in the next frame rather than spring out over several,
+// in which the player would see nothing of the body.
+TEST_F(RigSteadiness, HemmedInAtTheBodyItLeavesAtOnceWhenTheWayOpens) {
+    rig.boom = Boom::Steers;
+    const std::vector<std::pair<Vec3, Vec3>> room = {{{0.5f, 1, 0}, {0.4f, 2, 1.4f}},
+                                                     {{-0.5f, 1, 0}, {0.4f, 2, 1.4f}},
+                                                     {{0, 1, 0.5f}, {1.4f, 2, 0.4f}},
+                                                     {{0, 1, -0.5f}, {1.4f, 2, 0.4f}},
+                                                     {{0, 1.4f, 0}, {1.4f, 0.4f, 1.4f}}};
+    std::vector<SceneObject*> walls;
+    for (const auto& [center, size] : room) walls.push_back(&Solid(center, size));
+    Watch(1);
+    const Camera& camera = *rig.object.Get<Camera>();
+    // A body whose box covers more than half the picture washes over it.
+    const auto share = [&] { return camera.ShareOfScreen(*Framing::BodyBox(body)); };
+    ASSERT_GT(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
+    for (SceneObject* wall : walls) wall->SetActive(false);
+    Watch(1.0 / game.fps);
+    EXPECT_LE(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
+}
+
+}  // namespace
