@@ -6,6 +6,7 @@
 
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "drive/Observation.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -24,6 +25,8 @@ namespace {
 /// More of the picture than about a third, and the player sees their own character, or a faded thing, instead of the
 /// way.
 constexpr float kMostOfThePicture = 0.35f;
+/// Faded things washing over more than half of the picture hide the way: the probe's own measure, not the rig's.
+constexpr float kWashedOver = 0.5f;
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -103,21 +106,21 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
         const float opacity = part->Opacity();
         if (opacity <= 0 || opacity >= 1 || !kDrawn.Has(part->object.layer) || !part->mesh) continue;
         if (body && part->object.IsWithin(*body)) continue;
-        if (camera.ShareOfScreen(part->WorldBounds()) <= OrbitRig::kWashedOver) continue;
+        if (camera.ShareOfScreen(part->WorldBounds()) <= kWashedOver) continue;
         if (!part->HasSolidShape()) return fmt::format("{}, faded, covers the picture", part->object.DebugName());
         fadedMesh = true;
     }
     // Whatever is further than this is behind the player, or too far to matter.
     constexpr float kReach = 20;
     const float share = fadedMesh ? ShareFaded(camera, kReach) : 0;
-    if (share <= OrbitRig::kWashedOver) return std::nullopt;
+    if (share <= kWashedOver) return std::nullopt;
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
 /// Where the player's body is, for what the probe says of a picture in which it cannot be seen.
 std::string WhereUnseen(const Camera& camera, const Sighting& sighting, const SceneObject& body) {
     const auto drawn = [](const Ref<MeshRenderer>& part) { return part->IsRunning() && part->Opacity() > 0; };
-    const std::optional<Bounds> box = OrbitRig::BodyBox(body);
+    const std::optional<Bounds> box = Framing::BodyBox(body);
     if (!box || std::ranges::none_of(body.GetAllInChildren<MeshRenderer>(), drawn)) return "faded out of the picture";
     const Vec3 eye = camera.transform.Position();
     if (sighting.covers > 0) {
@@ -192,7 +195,7 @@ std::optional<std::string> CameraProbe::Look(Renderer& display) {
     if (!camera || Time::IsHeld()) return std::nullopt;
     const Ref<SceneObject> body = PlayerBody();
     const bool bodyShown = body && body->IsActive();
-    const std::optional<Bounds> box = bodyShown ? OrbitRig::BodyBox(*body) : std::nullopt;
+    const std::optional<Bounds> box = bodyShown ? Framing::BodyBox(*body) : std::nullopt;
 
     // A single frame's cut, as when the body is shoved against a wall and the camera with it, goes unseen, and so does
     // a single frame of something faded rushing past the lens.

@@ -19,10 +19,6 @@ public:
     static constexpr LayerMask kScenery =
         LayerMask::All().Without({Layer::Character, Layer::Fish, Layer::Debris, Layer::Trigger, Layer::UI});
 
-    // Until the probe judges with figures of its own.
-    static std::optional<Bounds> BodyBox(const SceneObject& body) { return Framing::BodyBox(body); }
-    static constexpr float kWashedOver = Framing::kWashedOver;
-
     struct Orbit {
         float height;  ///< above the target
         float radius;
