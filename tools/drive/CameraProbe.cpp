@@ -8,12 +8,14 @@
 #include "drive/Observation.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
+#include "engine/ui/Query.h"
 
 namespace drive {
 
@@ -24,6 +26,10 @@ namespace {
 /// More of the picture than about a third, and the player sees their own character, or a faded thing, instead of the
 /// way.
 constexpr float kMostOfThePicture = 0.35f;
+/// Faded things washing over more than half of the picture hide the way.
+constexpr float kWashedOver = 0.5f;
+/// What the player turns the view with.
+constexpr const char* kLookArea = "objLook";
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -103,14 +109,14 @@ std::optional<std::string> Filled(const Camera& camera, const SceneObject* body,
         const float opacity = part->Opacity();
         if (opacity <= 0 || opacity >= 1 || !kDrawn.Has(part->object.layer) || !part->mesh) continue;
         if (body && part->object.IsWithin(*body)) continue;
-        if (camera.ShareOfScreen(part->WorldBounds()) <= OrbitRig::kWashedOver) continue;
+        if (camera.ShareOfScreen(part->WorldBounds()) <= kWashedOver) continue;
         if (!part->HasSolidShape()) return fmt::format("{}, faded, covers the picture", part->object.DebugName());
         fadedMesh = true;
     }
     // Whatever is further than this is behind the player, or too far to matter.
     constexpr float kReach = 20;
     const float share = fadedMesh ? ShareFaded(camera, kReach) : 0;
-    if (share <= OrbitRig::kWashedOver) return std::nullopt;
+    if (share <= kWashedOver) return std::nullopt;
     return fmt::format("faded things cover {:.0f}% of the picture", share * 100);
 }
 
@@ -210,6 +216,9 @@ std::optional<std::string> CameraProbe::Look(Renderer& display) {
         _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
     if (!fault) fault = Unseen(*camera, bodyShown ? body.Get() : nullptr);
+    // Judged every frame, so that each is judged against the one before.
+    std::optional<std::string> unsteady = Unsteady(*camera, bodyShown ? body.Get() : nullptr);
+    if (!fault) fault = std::move(unsteady);
     if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
 }
@@ -230,6 +239,45 @@ std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const Scene
     return fmt::format("the player has been {} since {:.2f} s ({:.0f}% of the body seen, on {:.1f}% of the picture)",
                        WhereUnseen(camera, *_sighting, *body), _unseenSince->second, _sighting->seen * 100,
                        _sighting->covers * 100);
+}
+
+std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const SceneObject* body) {
+    const bool turned = TurnedByPlayer();
+    const std::optional<PlayerObservation> player = ObservePlayer();
+    // What a tour or a close-up does is scripted; only the rig's following is judged.
+    if (!body || !player || !Followed(camera)) {
+        _steadiness.Forget();
+        return std::nullopt;
+    }
+    const std::optional<Bounds> box = OrbitRig::BodyBox(*body);
+    const Vec3 aim = box ? box->center : player->position;
+    const auto wayShut = [&](Vec3 lastEye) {
+        const auto hit = SightLines(kDrawn, Faded::SeenThrough).First(lastEye, aim);
+        return hit && !hit->renderer->object.IsWithin(*body);
+    };
+    return _steadiness.Judge({.time = Time::Now(),
+                              .eye = camera.transform.Position(),
+                              .forward = camera.transform.Forward(),
+                              .body = player->position,
+                              .turnedByPlayer = turned,
+                              .wayShut = wayShut});
+}
+
+bool CameraProbe::TurnedByPlayer() {
+    const auto onLookArea = [](Vec2 point) {
+        for (Ref<SceneObject> hit = ui::HitTest(point); hit; hit = hit->Parent()) {
+            if (hit->name == kLookArea) return true;
+        }
+        return false;
+    };
+    bool turned = false;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && onLookArea(touch.position)) _lookFingers.insert(touch.id);
+        if (!_lookFingers.contains(touch.id)) continue;
+        turned = turned || touch.delta != Vec2(0);
+        if (touch.IsOver()) _lookFingers.erase(touch.id);
+    }
+    return turned;
 }
 
 }  // namespace drive
