@@ -82,12 +82,12 @@ std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
 
 std::optional<std::string> SteadinessJudge::Snap(const CameraFrame& frame) {
     const float turn = Angle(_last->forward, frame.forward);
-    if (turn <= kSnapDegrees) return std::nullopt;
-    ++_tally.snaps;
-    _tally.largestTurn = std::max(_tally.largestTurn, turn);
-    if (Within(_putBackAt, frame.time, kAfterPutBack) || Within(_turnedAt, frame.time, kAfterTurning)) {
+    if (turn <= kSnapDegrees || Within(_putBackAt, frame.time, kAfterPutBack) ||
+        Within(_turnedAt, frame.time, kAfterTurning)) {
         return std::nullopt;
     }
+    ++_tally.snaps;
+    _tally.largestTurn = std::max(_tally.largestTurn, turn);
     const bool lone = !Within(_lastSnapAt, frame.time, kSwingsWithin);
     _lastSnapAt = frame.time;
     if (lone && frame.wayShut && frame.wayShut(_last->eye)) return std::nullopt;

@@ -27,7 +27,8 @@ struct CameraFrame {
 
 /// What a camera did, over all the frames judged: for telling one camera from another.
 struct SteadinessTally {
-    /// Frames in which the view turned more than a snap, excused or not, and the largest turn in a frame, in degrees.
+    /// Frames in which the view turned more than a snap, but for the player being put back or turning it, whether
+    /// excused where the way was shut or not; and the largest such turn, in degrees.
     int snaps = 0;
     float largestTurn = 0;
     /// Swings of the eye-to-player distance while the player kept a steady pace or stood.
