@@ -1,8 +1,9 @@
 // The whole game at 1280x720, as the autopilot plays it: `fablerun-bench --benchmark_filter=Mode`.
 // A row's time is its median frame, simulated and drawn to the last pixel. The rows that end in `window` show every
 // frame in a real window, as a player sees it, and need a display. The shares are of that median frame: the
-// simulation's, the camera rig's within it, and the driver's look through the camera, which comes on top: its mean, so
-// that the frames in which it draws its small picture count as often as they come.
+// simulation's, the camera rig's within it (`rig_ms`, its mean, beside `rig_p99_ms`, its 99th percentile), and the
+// driver's look through the camera, which comes on top: its mean, so that the frames in which it draws its small
+// picture count as often as they come.
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,7 @@ void Place(benchmark::State& state, const std::string& scene, double share, bool
         state.counters.insert({{"sim_ms", result.simMs},
                                {"sim_share", share(result.simMs)},
                                {"rig_ms", result.rigMs},
+                               {"rig_p99_ms", result.rigP99Ms},
                                {"rig_share", share(result.rigMs)},
                                {"probe_ms", result.probeMs},
                                {"probe_share", share(result.probeMs)},

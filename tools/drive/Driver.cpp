@@ -284,7 +284,8 @@ BenchResult Driver::Bench(double seconds) {
             .drawCalls = Percentile(drawCalls, 0.5),
             .triangles = Percentile(triangles, 0.5),
             .frameWorstMs = Percentile(whole, 1),
-            .rigMs = Percentile(rig, 0.5),
+            .rigMs = Mean(rig),
+            .rigP99Ms = Percentile(rig, 0.99),
             .probeMs = Mean(probed)};
 }
 

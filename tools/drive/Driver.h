@@ -52,8 +52,10 @@ struct BenchResult {
     int drawCalls = 0;
     int triangles = 0;
     double frameWorstMs = 0;
-    /// Of the simulation, the camera rig's phase: placing the camera and clearing its view.
+    /// Of the simulation, the camera rig's phase: placing the camera and clearing its view. Its mean, so that the
+    /// frames in which it searches further count as often as they come, and its 99th percentile.
     double rigMs = 0;
+    double rigP99Ms = 0;
     /// The driver's look through the camera after each frame, which is not part of the frame: the mean, so that the
     /// frames in which it takes a picture count as often as they come.
     double probeMs = 0;
