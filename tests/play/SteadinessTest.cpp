@@ -70,6 +70,13 @@ const Sequence kSequences[] = {
          return Behind(t, body, 3.5f, i < 61 ? 0 : 144);
      },
      nullptr},
+    // Or it comes round behind the player, 1° a frame for two seconds, and rests.
+    {"ComingRoundAfterARespawnPasses", 300,
+     [](int i, double t) {
+         const Vec3 body = i < 30 ? Vec3(0, 0, 3 * static_cast<float>(t)) : Vec3(0, 0, -20);
+         return Behind(t, body, 3.5f, static_cast<float>(std::clamp(150 - i, 0, 120)));
+     },
+     nullptr},
     // A turn that the player drags is as fast as they ask.
     {"APlayerFlickingTheViewPasses", 120,
      [](int i, double t) {
@@ -78,10 +85,11 @@ const Sequence kSequences[] = {
          return frame;
      },
      nullptr},
-    // Where a wall comes between, once, the camera may leave its place at once; the second cut is a fault.
-    {"ALoneCutWhereTheWayIsShutPasses", 120,
+    // Where a wall comes between, once, the camera may leave its place at once, even long after the player stood
+    // still; the second cut is a fault.
+    {"ALoneCutWhereTheWayIsShutPasses", 180,
      [](int i, double t) {
-         CameraFrame frame = Behind(t, {}, 3.5f, i < 60 ? 0 : 60);
+         CameraFrame frame = Behind(t, {}, 3.5f, i < 90 ? 0 : 60);
          frame.wayShut = [](Vec3) { return true; };
          return frame;
      },

@@ -244,8 +244,9 @@ std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const Scene
 std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const SceneObject* body) {
     const bool turned = TurnedByPlayer();
     const std::optional<PlayerObservation> player = ObservePlayer();
-    // What a tour or a close-up does is scripted; only the rig's following is judged.
-    if (!body || !player || !Followed(camera)) {
+    // What a tour or a close-up does is scripted; only the rig's following is judged, and not while the player dies or
+    // falls where nothing lies below, which the camera may follow as it will.
+    if (!body || !player || !Followed(camera) || PlayerOutOfPlay()) {
         _steadiness.Forget();
         return std::nullopt;
     }

@@ -41,7 +41,8 @@ Sighting Sight(engine::Renderer& display, const engine::SceneObject& body);
 /// faded filling much of the picture. A few times a second it takes a small picture of the frame and reads from it
 /// whether the player can be seen: out of the picture or wholly hidden for longer than something swinging past takes
 /// is a fault, unless they are dying, falling where nothing lies below, or being put back. While the rig places the
-/// camera, it judges from the pose as drawn whether the camera moves like one: see `SteadinessJudge`.
+/// camera, it judges from the pose as drawn whether the camera moves like one, but while the player is dying or falling
+/// where nothing lies below: see `SteadinessJudge`.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.

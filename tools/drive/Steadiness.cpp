@@ -16,6 +16,8 @@ constexpr float kSnapDegrees = 10;
 constexpr float kPutBack = 2;
 /// The camera may cut to the player for this long after they are put back.
 constexpr double kAfterPutBack = 0.25;
+/// After the player is put back, the camera may come round behind them, down the way on, for this long.
+constexpr double kComingRound = 3;
 /// A view that the player turns may go on turning this long after the finger stops.
 constexpr double kAfterTurning = 0.1;
 /// A swing: the eye-to-player distance going further than this share of itself from where it last turned.
@@ -68,12 +70,14 @@ std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
     const bool putBack = Within(_putBackAt, frame.time, kAfterPutBack);
     const bool turned = Within(_turnedAt, frame.time, kAfterTurning);
     const bool steadyPace = !putBack && !turned && _lastPace && Length(pace - *_lastPace) / dt < kSteadyAcceleration;
-    const bool still = !putBack && !turned && Length(pace) < kStill;
+    const bool still = !Within(_putBackAt, frame.time, kComingRound) && !turned && Length(pace) < kStill;
     _lastPace = pace;
 
     std::optional<std::string> fault = Snap(frame);
     std::optional<std::string> pumped = Pump(frame, steadyPace);
-    std::optional<std::string> restless = Restless(frame, still);
+    // A cut is judged as one, not as the eye moving.
+    const bool cut = Angle(_last->forward, frame.forward) > kSnapDegrees;
+    std::optional<std::string> restless = cut ? std::nullopt : Restless(frame, still);
     _last = frame;
     if (!fault) fault = std::move(pumped);
     if (!fault) fault = std::move(restless);
@@ -139,7 +143,7 @@ std::optional<std::string> SteadinessJudge::Restless(const CameraFrame& frame, b
         _stillSince.reset();
         return std::nullopt;
     }
-    if (!_stillSince) _stillSince = _last->time;
+    _stillSince = _stillSince.value_or(_last->time);
     const float moved = Length(frame.eye - _last->eye);
     if (frame.time - *_stillSince <= kSettle || moved < kRestless) return std::nullopt;
     ++_tally.restlessFrames;
