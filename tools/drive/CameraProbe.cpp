@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/Logic/Camera/CameraManager.h"
+#include "drive/Hands.h"
 #include "drive/Observation.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr float kMostOfThePicture = 0.35f;
 /// Faded things washing over more than half of the picture hide the way.
 constexpr float kWashedOver = 0.5f;
-/// What the player turns the view with.
-constexpr const char* kLookArea = "objLook";
 /// Whatever is drawn.
 constexpr LayerMask kDrawn = LayerMask::All().Without({Layer::Trigger, Layer::UI});
 
@@ -252,9 +251,12 @@ std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const Sce
     }
     const std::optional<Bounds> box = OrbitRig::BodyBox(*body);
     const Vec3 aim = box ? box->center : player->position;
+    // Whatever has come between, faded or not, or into the near plane where it stood, turned as it is now.
     const auto wayShut = [&](Vec3 lastEye) {
-        const auto hit = SightLines(kDrawn, Faded::SeenThrough).First(lastEye, aim);
-        return hit && !hit->renderer->object.IsWithin(*body);
+        const SightLines sight(kDrawn, Faded::Stops);
+        const auto hit = sight.First(lastEye, aim);
+        if (hit && !hit->renderer->object.IsWithin(*body)) return true;
+        return CutAcross(sight, camera.NearCorners(lastEye, camera.transform.Rotation())).has_value();
     };
     return _steadiness.Judge({.time = Time::Now(),
                               .eye = camera.transform.Position(),
