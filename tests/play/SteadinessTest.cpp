@@ -108,6 +108,14 @@ const Sequence kSequences[] = {
          return Behind(t, {0, 0, -static_cast<float>(t)}, distance);
      },
      nullptr},
+    // Setting off after standing for a second and a half, the body covers less than a centimetre in its first frame,
+    // and the camera already draws back 2.5 cm a frame.
+    {"SettingOffFromRestPasses", 150,
+     [](int, double t) {
+         const auto off = static_cast<float>(std::max(t - 1.5, 0.0));
+         return Behind(t, {0, 0, 10 * off * off}, 3.5f + 1.5f * off);
+     },
+     nullptr},
     // The deer stands, and the eye drifts on 5 cm a frame; its first second is settling.
     {"DriftingOnceThePlayerStandsFails", 180,
      [](int i, double t) {
