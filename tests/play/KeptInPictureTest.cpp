@@ -1,12 +1,11 @@
-// Whatever the stick and the view do, the player stays in the picture: judged from the camera probe's picture of the
-// frame, in which the player's body has a colour of its own and is depth-tested against the scene.
+// Whatever the stick and the view do, the player stays in the picture and the camera moves like one: judged by the
+// camera probe, which the checked driver runs on every frame, from what is drawn and from the camera's pose as drawn.
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "drive/CameraProbe.h"
-#include "drive/Observation.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "play/Unbreakable.h"
@@ -15,12 +14,6 @@ namespace play {
 namespace {
 
 using namespace engine;
-
-/// What the player sees: the frame as drawn, and the share of the body that the probe's picture finds can be seen.
-struct Seen {
-    float seen = 0;
-    Texture picture{1, 1};
-};
 
 /// Of the pixels of two pictures of the same size, the share in which they differ by more than a shade.
 float ShareChanged(const Texture& a, const Texture& b) {
@@ -33,57 +26,85 @@ float ShareChanged(const Texture& a, const Texture& b) {
     return static_cast<float>(count) / static_cast<float>(std::max<size_t>(pa.size(), 1));
 }
 
-Seen Look(drive::Driver& game) {
-    const Ref<SceneObject> body = drive::PlayerBody();
-    Texture frame = game.Display().Capture();
-    if (!body || !body->IsActive()) return {0, std::move(frame)};
-    return {drive::Sight(game.Display(), *body).seen, std::move(frame)};
+/// What a child does with the view or the stick, one after the other.
+struct Move {
+    /// A look drag, in pixels.
+    Vec2 drag;
+    /// Or the stick held there for so long, and let go.
+    Vec2 stick;
+    double seconds = 0;
+};
+
+constexpr Move Look(float x, float y) {
+    return {.drag = {x, y}};
+}
+constexpr Move Walk(float x, float y, double seconds) {
+    return {.stick = {x, y}, .seconds = seconds};
 }
 
-/// A way a child might handle the view and the stick, from where the opening tour leaves the player: the view turned
-/// once round and tilted down and up, then turned on by `turn` pixels of drag, then the stick held at `stick` for
-/// `walking` seconds and let go.
+/// From where the opening tour leaves the player: the moves, then standing still for a while.
 struct Case {
     const char* name;
     const char* scene;
     /// Reached through the tester panel.
     int checkpoint;
-    float turn;
-    Vec2 stick;
-    double walking;
+    std::vector<Move> moves;
 };
 
-// Each backs the player at the camera where something stands behind it: the camera must rise or swing round and keep
-// the player in front of the lens, and hold one view once they stand still.
+/// The view turned once round and tilted down and up, then turned on by `turn` pixels of drag, and the stick held at
+/// `stick` for `walking` seconds.
+std::vector<Move> RoundAndOn(float turn, Vec2 stick, double walking) {
+    return {Look(225, 0), Look(225, 0),  Look(225, 0),  Look(225, 0),
+            Look(0, 200), Look(0, -200), Look(turn, 0), Walk(stick.x, stick.y, walking)};
+}
+
 const Case kCases[] = {
+    // Each backs the player at the camera where something stands behind it: the camera must rise or swing round and
+    // keep the player in front of the lens.
     // A mushroom behind: the camera cannot back away, and the follow point is pushed into its cap.
-    {"FrogBacksIntoAMushroom", "MiniGame_FrogJump", 0, 700, {0, -1}, 1.6},
-    {"FrogBacksAcrossCheckpoint4", "MiniGame_FrogJump", 4, 700, {0, -1}, 0.7},
+    {"FrogBacksIntoAMushroom", "MiniGame_FrogJump", 0, RoundAndOn(700, {0, -1}, 1.6)},
+    {"FrogBacksAcrossCheckpoint4", "MiniGame_FrogJump", 4, RoundAndOn(700, {0, -1}, 0.7)},
     // A fish that goes where the view looks swims at the camera with a rock behind it, and would pass the lens.
-    {"FishSwimsAtTheLens", "MiniGame_Fish", 0, 933, {0, -1}, 1.6},
-    {"FishSwimsAtTheLensAndOn", "MiniGame_Fish", 0, 933, {0, -1}, 3},
+    {"FishSwimsAtTheLens", "MiniGame_Fish", 0, RoundAndOn(933, {0, -1}, 1.6)},
+    {"FishSwimsAtTheLensAndOn", "MiniGame_Fish", 0, RoundAndOn(933, {0, -1}, 3)},
     // The view turned half round on the platform before the barn: the goose walks at the camera, which has the barn
     // wall at its back.
-    {"GooseWalksAtTheCameraByTheBarn", "MiniGame_Goosed", 1, 1200, {0, -1}, 1.6},
+    {"GooseWalksAtTheCameraByTheBarn", "MiniGame_Goosed", 1, RoundAndOn(1200, {0, -1}, 1.6)},
     // Forwards and aside, where nothing is in the way, the camera simply follows.
-    {"FrogWalksAside", "MiniGame_FrogJump", 0, 350, {1, 0}, 1.6},
+    {"FrogWalksAside", "MiniGame_FrogJump", 0, RoundAndOn(350, {1, 0}, 1.6)},
+
+    // Where the camera has pumped, cut or never come to rest.
+    // The view lowered to the sand, a swim backwards or to the left, and floating still.
+    {"FishLowSwimsBackAndFloats", "MiniGame_Fish", 0, {Look(0, 300), Walk(0, -1, 2)}},
+    {"FishLowSwimsLeftAndFloats", "MiniGame_Fish", 0, {Look(0, 300), Walk(-1, 0, 5)}},
+    // Turned towards the mushrooms at the start, and backing into them.
+    {"FrogBacksIntoTheMushroomsAtTheStart", "MiniGame_FrogJump", 0, {Look(270, 0), Walk(0, -1, 2)}},
+    // A quarter turn at the start, backing into the tree and on to the right.
+    {"SpiderBacksIntoTheTreeAndGoesRight", "MiniGame_Zadera", 0, {Look(-225, 0), Walk(0, -1, 0.8), Walk(1, 0, 0.6)}},
+    // The view lowered, and walking left past the tree.
+    {"DeerLowWalksLeftPastTheTree", "MiniGame_Deer", 0, {Look(0, 300), Walk(-1, 0, 2)}},
+    // Along the way beneath the windmill's sails, and a step aside.
+    {"GooseUnderTheSailsStepsAside", "MiniGame_Goosed", 7, {Walk(0, 1, 2), Walk(1, 0, 0.3)}},
+    // From the tower's start to the right, past the foot of the tower.
+    {"TowerStartWalksRight", "MiniGame_GoosedTower", 0, {Walk(1, 0, 2)}},
 };
 
 class KeptInPicture : public testing::TestWithParam<Case> {};
 
-/// Pictures the size of a thumb's width on a phone: enough to tell a body from the scene, quick to draw four times.
+/// Every frame, as a player sees it; pictures the size of a thumb's width on a phone, enough to tell a body from the
+/// scene and quick to draw.
 drive::DriverSettings Small() {
-    drive::DriverSettings settings{.fps = 30};
+    drive::DriverSettings settings{.fps = 60};
     settings.game.window.size = {320, 180};
     return settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptInPicture, testing::ValuesIn(kCases), kRowName);
 
+// The camera probe judges every frame: the player in the picture, and the camera moving like one. Here, once the
+// player stands still, the view holds still as well.
 TEST_P(KeptInPicture, ThePlayerStaysInThePictureAndTheViewHoldsStill) {
-    // Longer than a moving thing takes to pass; less of the body than a glimpse is not the player.
-    constexpr double kLongestUnseen = 0.5, kEvery = 0.1;
-    constexpr float kGlimpse = 0.05f;
+    constexpr double kEvery = 0.1;
     // Standing still, from one look to the next, at most this share of the picture changes: the water and the
     // bots move, the view does not.
     constexpr float kMostChanged = 0.2f;
@@ -100,43 +121,40 @@ TEST_P(KeptInPicture, ThePlayerStaysInThePictureAndTheViewHoldsStill) {
         game.Click("btnClose");
         game.Wait(1);
     }
-    for (int quarter = 0; quarter < 4; ++quarter) game.Drag({225, 0});
-    game.Drag({0, 200});
-    game.Drag({0, -200});
-    game.Drag({row.turn, 0});
-
-    double unseenFor = 0, longest = 0;
-    std::string seen;
+    // Whatever a checkpoint offers.
+    game.Dismiss();
     // With this set to a folder, each look is kept there as a picture.
     const char* pictures = std::getenv("FABLERUN_RIG_PICTURES");
     int looks = 0;
     const auto look = [&] {
         game.Wait(kEvery);
-        Seen now = Look(game);
-        if (pictures) now.picture.SavePng(fmt::format("{}/{}-{:02}.png", pictures, row.name, looks++));
-        const bool alive = drive::ObservePlayer().value_or(drive::PlayerObservation{}).alive;
-        unseenFor = alive && now.seen < kGlimpse ? unseenFor + kEvery : 0;
-        longest = std::max(longest, unseenFor);
-        seen += fmt::format(" {:.0f}", now.seen * 100);
-        return now;
+        Texture frame = game.Display().Capture();
+        if (pictures) frame.SavePng(fmt::format("{}/{}-{:02}.png", pictures, row.name, looks++));
+        return frame;
     };
-    game.Stick(row.stick);
-    for (double t = 0; t < row.walking; t += kEvery) look();
-    game.Stick({0, 0});
+    for (const Move& move : row.moves) {
+        if (move.drag != Vec2()) game.Drag(move.drag);
+        if (move.seconds <= 0) continue;
+        game.Stick(move.stick);
+        for (double t = 0; t < move.seconds; t += kEvery) look();
+        game.Stick({0, 0});
+    }
     // The camera glides back to the view asked for, then stands still.
     for (int i = 0; i < 40; ++i) look();
-    Seen before = look();
+    Texture before = look();
     float mostChanged = 0;
     for (int i = 0; i < 10; ++i) {
-        Seen now = look();
-        mostChanged = std::max(mostChanged, ShareChanged(before.picture, now.picture));
+        Texture now = look();
+        mostChanged = std::max(mostChanged, ShareChanged(before, now));
         before = std::move(now);
     }
-    EXPECT_LE(longest, kLongestUnseen + kEvery / 2) << "% of the body seen, a tenth of a second apart:" << seen;
     EXPECT_LE(mostChanged, kMostChanged);
-    EXPECT_GE(before.seen, kGlimpse) << "standing still";
-    std::cout << row.name << ": % of the body seen:" << seen << "; standing still, at most "
-              << static_cast<int>(mostChanged * 100) << "% of the picture changed between looks\n";
+    const drive::SteadinessTally& steadiness = game.CameraSteadiness();
+    std::cout << fmt::format(
+        "{}: {} camera faults; {} snaps, the largest {:.0f}°; {} swings, the eye {:.1f} to {:.1f} m from the player; "
+        "{} restless frames; standing still, at most {:.0f}% of the picture changed between looks\n",
+        row.name, game.CameraFaults().size(), steadiness.snaps, steadiness.largestTurn, steadiness.swings,
+        steadiness.nearest, steadiness.furthest, steadiness.restlessFrames, mostChanged * 100);
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 #include <fmt/format.h>
 
 #include "Scripts/Logic/Camera/CameraManager.h"
+#include "drive/Hands.h"
 #include "drive/Observation.h"
 #include "engine/camera/Framing.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
+#include "engine/ui/Query.h"
 
 namespace drive {
 
@@ -213,6 +216,9 @@ std::optional<std::string> CameraProbe::Look(Renderer& display) {
         _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
     if (!fault) fault = Unseen(*camera, bodyShown ? body.Get() : nullptr);
+    // Judged every frame, so that each is judged against the one before.
+    std::optional<std::string> unsteady = Unsteady(*camera, bodyShown ? body.Get() : nullptr);
+    if (!fault) fault = std::move(unsteady);
     if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
 }
@@ -233,6 +239,49 @@ std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const Scene
     return fmt::format("the player has been {} since {:.2f} s ({:.0f}% of the body seen, on {:.1f}% of the picture)",
                        WhereUnseen(camera, *_sighting, *body), _unseenSince->second, _sighting->seen * 100,
                        _sighting->covers * 100);
+}
+
+std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const SceneObject* body) {
+    const bool turned = TurnedByPlayer();
+    const std::optional<PlayerObservation> player = ObservePlayer();
+    // What a tour or a close-up does is scripted; only the rig's following is judged, and not while the player dies or
+    // falls where nothing lies below, which the camera may follow as it will.
+    if (!body || !player || !Followed(camera) || PlayerOutOfPlay()) {
+        _steadiness.Forget();
+        return std::nullopt;
+    }
+    const std::optional<Bounds> box = Framing::BodyBox(*body);
+    const Vec3 aim = box ? box->center : player->position;
+    // Whatever has come between, faded or not, or into the near plane where it stood, turned as it is now.
+    const auto wayShut = [&](Vec3 lastEye) {
+        const SightLines sight(kDrawn, Faded::Stops);
+        const auto hit = sight.First(lastEye, aim);
+        if (hit && !hit->renderer->object.IsWithin(*body)) return true;
+        return CutAcross(sight, camera.NearCorners(lastEye, camera.transform.Rotation())).has_value();
+    };
+    return _steadiness.Judge({.time = Time::Now(),
+                              .eye = camera.transform.Position(),
+                              .forward = camera.transform.Forward(),
+                              .body = player->position,
+                              .turnedByPlayer = turned,
+                              .wayShut = wayShut});
+}
+
+bool CameraProbe::TurnedByPlayer() {
+    const auto onLookArea = [](Vec2 point) {
+        for (Ref<SceneObject> hit = ui::HitTest(point); hit; hit = hit->Parent()) {
+            if (hit->name == kLookArea) return true;
+        }
+        return false;
+    };
+    bool turned = false;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && onLookArea(touch.position)) _lookFingers.insert(touch.id);
+        if (!_lookFingers.contains(touch.id)) continue;
+        turned = turned || touch.delta != Vec2(0);
+        if (touch.IsOver()) _lookFingers.erase(touch.id);
+    }
+    return turned;
 }
 
 }  // namespace drive

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "drive/Steadiness.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -38,16 +40,23 @@ Sighting Sight(engine::Renderer& display, const engine::SceneObject& body);
 /// into something drawn, faded or not, for two frames running; the player's own body, faded or not, or anything else
 /// faded filling much of the picture. A few times a second it takes a small picture of the frame and reads from it
 /// whether the player can be seen: out of the picture or wholly hidden for longer than something swinging past takes
-/// is a fault, unless they are dying, falling where nothing lies below, or being put back.
+/// is a fault, unless they are dying, falling where nothing lies below, or being put back. While the rig places the
+/// camera, it judges from the pose as drawn whether the camera moves like one, but while the player is dying or falling
+/// where nothing lies below: see `SteadinessJudge`.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
     std::optional<std::string> Look(engine::Renderer& display);
     /// The last picture, none before the first or while there is no body to look for.
     [[nodiscard]] const std::optional<Sighting>& LastSighting() const { return _sighting; }
+    /// How the camera moved in the frames that the rig placed it.
+    [[nodiscard]] const SteadinessTally& Steadiness() const { return _steadiness.Tally(); }
 
 private:
     std::optional<std::string> Unseen(const engine::Camera& camera, const engine::SceneObject* body);
+    std::optional<std::string> Unsteady(const engine::Camera& camera, const engine::SceneObject* body);
+    /// Whether a finger on the look area moved in this frame.
+    bool TurnedByPlayer();
 
     std::optional<Sighting> _sighting;
     double _nextPicture = 0;
@@ -55,6 +64,9 @@ private:
     std::optional<std::pair<double, double>> _unseenSince;
     bool _cutBefore = false;
     bool _filledBefore = false;
+    SteadinessJudge _steadiness;
+    /// The touches that began on the look area and are not yet over.
+    std::set<int> _lookFingers;
 };
 
 }  // namespace drive

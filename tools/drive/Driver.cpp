@@ -23,8 +23,6 @@
 namespace drive {
 namespace {
 
-constexpr const char* kLookArea = "objLook";
-
 void Require(bool pressed, std::string_view widget) {
     if (pressed) return;
     std::vector<std::string> names;

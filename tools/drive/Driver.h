@@ -112,6 +112,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& CameraFaults() const { return _cameraFaults; }
     /// The camera probe's last picture of the player.
     [[nodiscard]] const std::optional<Sighting>& LastSighting() const { return _cameraProbe.LastSighting(); }
+    /// How the camera has moved since the scene opened, in the frames that the rig placed it.
+    [[nodiscard]] const SteadinessTally& CameraSteadiness() const { return _cameraProbe.Steadiness(); }
 
     DriverSettings settings;
     /// Runs after every frame that the driver steps, once the camera has been looked through: where a test watches.

@@ -7,6 +7,9 @@
 #include "engine/ui/Joystick.h"
 
 namespace drive {
+
+/// What a finger drags to turn the view.
+inline constexpr const char* kLookArea = "objLook";
 using namespace engine;
 
 /// A player's fingers. They post the same pointer events as a touch screen, which show from the next frame on. Each

@@ -28,7 +28,7 @@ float LookAlong(Hands& hands, Vec3 direction, Tilt tilt) {
     // The finger stays down: lifting it after a short drag would be a tap.
     if (Length(error) > kNearEnough) {
         const Vec2 speed = glm::clamp(error * kPixelsPerSecondPerDegree, -kFastestDrag, kFastestDrag);
-        hands.Drag("objLook", speed * Time::RealDelta());
+        hands.Drag(kLookArea, speed * Time::RealDelta());
     }
     return Length(error);
 }
