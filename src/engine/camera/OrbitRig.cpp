@@ -32,7 +32,14 @@ constexpr float kShunFor = 3;
 constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
-constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
+constexpr float kClearFor = 0.15f, kOutTime = 0.3f, kMostOut = 8;
+/// While the target moves, the way must be clear further out for this long before the camera backs out along it: it
+/// comes in at once where the way shuts, and coming back out soon after would swing the distance to and fro. Once the
+/// target has stood still for `kStandingFor`, the camera backs out after `kClearFor`, and so is at rest soon after.
+constexpr float kClearWhileMovingFor = 1, kStandingFor = 0.1f, kStill = 0.3f;
+/// Seconds after which a target standing still has a camera at rest: it takes no other view and starts backing out no
+/// more, but where its own way shuts.
+constexpr float kSettleAfter = 0.4f;
 /// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
 /// out to meanwhile, which is also the least share of the way that counts as a step in.
 constexpr float kShutFor = 1, kShort = 0.9f;
@@ -242,7 +249,9 @@ void OrbitRig::Frame() {
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     // Where the middle of the body is from the target, which moves with it.
     const Vec3 body = _framing.Middle().value_or(goal) - goal;
-    if (Distance(goal, std::exchange(_lastGoal, goal)) > teleportDistance) _snap = true;
+    const float moved = Distance(goal, std::exchange(_lastGoal, goal));
+    if (moved > teleportDistance) _snap = true;
+    _stillFor = moved < kStill * deltaTime ? _stillFor + deltaTime : 0;
     const float level = Closing(horizontalDamping, deltaTime);
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
     const Vec3 lag = (_pivot - goal) * (1.0f - closing);
@@ -274,6 +283,11 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _betterFor = 0;
         return false;
     }
+    const bool shut = held < kShut * _framing.WashesOver();
+    if (_stillFor >= kSettleAfter && !shut && !snaps) {
+        _betterFor = 0;
+        return false;
+    }
     const float heldScore = Score(_held, held);
     // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
     // as on the way back to the view asked for once the wall is gone.
@@ -298,7 +312,6 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         consider({lift, swing});
     }
     _leftFor += deltaTime;
-    const bool shut = held < kShut * _framing.WashesOver();
     if (best == _held || bestScore <= heldScore + margin) {
         _betterFor = 0;
         return false;
@@ -317,9 +330,9 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _held = best;
         _betterFor = 0;
     }
-    // From a way that is shut the camera cuts to the new one rather than pass the places between, which are most
-    // likely shut too and would bring it up to the body.
-    return shut;
+    // The springs take the camera from a way that is shut too: cutting would turn the view at once, and the places
+    // between are kept clear by coming in along them.
+    return false;
 }
 
 bool OrbitRig::OpenBetween(View from, View to) const {
@@ -378,7 +391,10 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     const bool atTarget = _reach.value <= 0;
     const bool washed = length * _reach.value < _framing.WashesOver();
     _clearFor += deltaTime;
-    if (_clearFor < kClearFor && !atTarget && !washed) return;
+    const float clearFor = _stillFor >= kStandingFor ? kClearFor : kClearWhileMovingFor;
+    if (_clearFor < clearFor && !atTarget && !washed) return;
+    // Settled, it goes on backing out only if it has already begun.
+    if (_stillFor >= kSettleAfter && _reach.speed <= 0 && !atTarget && !washed) return;
     // Where something stands across the way further out, it stays where it was rather than back off and try again.
     const float was = _reach.value;
     _reach.Follow(clear, kOutTime, kMostOut / length, deltaTime);

@@ -158,6 +158,8 @@ private:
     /// The share of the orbit's distance that walls leave, and the seconds for which they have left more.
     Spring _reach{1};
     float _clearFor = 0;
+    /// Seconds for which the target has stood still.
+    float _stillFor = 0;
     /// Where the camera last had to come in from, and the seconds since.
     float _shutFrom = 1;
     float _shutFor = 0;
