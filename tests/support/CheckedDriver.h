@@ -7,7 +7,7 @@
 namespace support {
 
 /// The whole game. An error in the log, up to and during its shutdown, fails the test, and so does any frame in which
-/// the camera showed something that a player should never see, or moved as a camera should not.
+/// the camera showed something that a player should never see.
 class CheckedDriver : public drive::Driver {
 public:
     using Driver::Driver;

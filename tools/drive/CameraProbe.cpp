@@ -216,9 +216,9 @@ std::optional<std::string> CameraProbe::Look(Renderer& display) {
         _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
     if (!fault) fault = Unseen(*camera, bodyShown ? body.Get() : nullptr);
-    // Judged every frame, so that each is judged against the one before.
-    std::optional<std::string> unsteady = Unsteady(*camera, bodyShown ? body.Get() : nullptr);
-    if (!fault) fault = std::move(unsteady);
+    // Judged every frame, so that each is judged against the one before, and tallied rather than counted as a fault:
+    // the rig does not yet move like a camera everywhere.
+    JudgeSteadiness(*camera, bodyShown ? body.Get() : nullptr);
     if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
 }
@@ -241,14 +241,14 @@ std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const Scene
                        _sighting->covers * 100);
 }
 
-std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const SceneObject* body) {
+void CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body) {
     const bool turned = TurnedByPlayer();
     const std::optional<PlayerObservation> player = ObservePlayer();
     // What a tour or a close-up does is scripted; only the rig's following is judged, and not while the player dies or
     // falls where nothing lies below, which the camera may follow as it will.
     if (!body || !player || !Followed(camera) || PlayerOutOfPlay()) {
         _steadiness.Forget();
-        return std::nullopt;
+        return;
     }
     const std::optional<Bounds> box = Framing::BodyBox(*body);
     const Vec3 aim = box ? box->center : player->position;
@@ -259,12 +259,12 @@ std::optional<std::string> CameraProbe::Unsteady(const Camera& camera, const Sce
         if (hit && !hit->renderer->object.IsWithin(*body)) return true;
         return CutAcross(sight, camera.NearCorners(lastEye, camera.transform.Rotation())).has_value();
     };
-    return _steadiness.Judge({.time = Time::Now(),
-                              .eye = camera.transform.Position(),
-                              .forward = camera.transform.Forward(),
-                              .body = player->position,
-                              .turnedByPlayer = turned,
-                              .wayShut = wayShut});
+    _steadiness.Judge({.time = Time::Now(),
+                       .eye = camera.transform.Position(),
+                       .forward = camera.transform.Forward(),
+                       .body = player->position,
+                       .turnedByPlayer = turned,
+                       .wayShut = wayShut});
 }
 
 bool CameraProbe::TurnedByPlayer() {

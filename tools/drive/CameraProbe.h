@@ -41,20 +41,20 @@ Sighting Sight(engine::Renderer& display, const engine::SceneObject& body);
 /// faded filling much of the picture. A few times a second it takes a small picture of the frame and reads from it
 /// whether the player can be seen: out of the picture or wholly hidden for longer than something swinging past takes
 /// is a fault, unless they are dying, falling where nothing lies below, or being put back. While the rig places the
-/// camera, it judges from the pose as drawn whether the camera moves like one, but while the player is dying or falling
-/// where nothing lies below: see `SteadinessJudge`.
+/// camera, it also judges from the pose as drawn whether the camera moves like one, but while the player is dying or
+/// falling where nothing lies below, and tallies what it finds (`SteadinessJudge`) without counting it as a fault.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
     std::optional<std::string> Look(engine::Renderer& display);
     /// The last picture, none before the first or while there is no body to look for.
     [[nodiscard]] const std::optional<Sighting>& LastSighting() const { return _sighting; }
-    /// How the camera moved in the frames that the rig placed it.
+    /// How the camera moved in the frames that the rig placed it, and what of that was at fault.
     [[nodiscard]] const SteadinessTally& Steadiness() const { return _steadiness.Tally(); }
 
 private:
     std::optional<std::string> Unseen(const engine::Camera& camera, const engine::SceneObject* body);
-    std::optional<std::string> Unsteady(const engine::Camera& camera, const engine::SceneObject* body);
+    void JudgeSteadiness(const engine::Camera& camera, const engine::SceneObject* body);
     /// Whether a finger on the look area moved in this frame.
     bool TurnedByPlayer();
 

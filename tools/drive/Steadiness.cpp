@@ -81,6 +81,7 @@ std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
     _last = frame;
     if (!fault) fault = std::move(pumped);
     if (!fault) fault = std::move(restless);
+    if (fault && _tally.faults++ == 0) _tally.first = *fault;
     return fault;
 }
 

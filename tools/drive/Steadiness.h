@@ -37,6 +37,9 @@ struct SteadinessTally {
     int restlessFrames = 0;
     /// The nearest and furthest the eye was from the player.
     float nearest = 0, furthest = 0;
+    /// Frames that the judge found at fault, and what was wrong in the first of them.
+    int faults = 0;
+    std::string first;
 };
 
 /// Judges whether the camera moves like one, from its pose frame by frame and from what the player's body does, never

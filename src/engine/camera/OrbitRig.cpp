@@ -32,14 +32,10 @@ constexpr float kShunFor = 3;
 constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
-constexpr float kClearFor = 0.15f, kOutTime = 0.3f, kMostOut = 8;
-/// While the target moves, the way must be clear further out for this long before the camera backs out along it: it
-/// comes in at once where the way shuts, and coming back out soon after would swing the distance to and fro. Once the
-/// target has stood still for `kStandingFor`, the camera backs out after `kClearFor`, and so is at rest soon after.
-constexpr float kClearWhileMovingFor = 1, kStandingFor = 0.1f, kStill = 0.3f;
-/// Seconds after which a target standing still has a camera at rest: it takes no other view and starts backing out no
-/// more, but where its own way shuts.
-constexpr float kSettleAfter = 0.4f;
+constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
+/// Metres a second under which the target stands still, and the seconds after which a camera on a target standing still
+/// is at rest: it takes no other view and begins to back out no more, but where its own way shuts.
+constexpr float kStill = 0.3f, kSettleAfter = 0.4f;
 /// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
 /// out to meanwhile, which is also the least share of the way that counts as a step in.
 constexpr float kShutFor = 1, kShort = 0.9f;
@@ -283,6 +279,8 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _betterFor = 0;
         return false;
     }
+    // Settled on a target standing still, the camera keeps its view while the way stays open: a view that only now
+    // scores better, as when an idle body's box changes, would move a camera that the player expects at rest.
     const bool shut = held < kShut * _framing.WashesOver();
     if (_stillFor >= kSettleAfter && !shut && !snaps) {
         _betterFor = 0;
@@ -330,9 +328,9 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _held = best;
         _betterFor = 0;
     }
-    // The springs take the camera from a way that is shut too: cutting would turn the view at once, and the places
-    // between are kept clear by coming in along them.
-    return false;
+    // From a way that is shut the camera cuts to the new one rather than pass the places between, which are most
+    // likely shut too and would bring it up to the body.
+    return shut;
 }
 
 bool OrbitRig::OpenBetween(View from, View to) const {
@@ -391,9 +389,8 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     const bool atTarget = _reach.value <= 0;
     const bool washed = length * _reach.value < _framing.WashesOver();
     _clearFor += deltaTime;
-    const float clearFor = _stillFor >= kStandingFor ? kClearFor : kClearWhileMovingFor;
-    if (_clearFor < clearFor && !atTarget && !washed) return;
-    // Settled, it goes on backing out only if it has already begun.
+    if (_clearFor < kClearFor && !atTarget && !washed) return;
+    // Settled, it goes on backing out only where it has already begun.
     if (_stillFor >= kSettleAfter && _reach.speed <= 0 && !atTarget && !washed) return;
     // Where something stands across the way further out, it stays where it was rather than back off and try again.
     const float was = _reach.value;
