@@ -34,7 +34,7 @@ constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
 constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
 /// Metres a second under which the target stands still, and the seconds after which a camera on a target standing still
-/// is at rest: it takes no other view and begins to back out no more, but where its own way shuts.
+/// takes no other view, but where its own way shuts.
 constexpr float kStill = 0.3f, kSettleAfter = 0.4f;
 /// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
 /// out to meanwhile, which is also the least share of the way that counts as a step in.
@@ -390,8 +390,6 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     const bool washed = length * _reach.value < _framing.WashesOver();
     _clearFor += deltaTime;
     if (_clearFor < kClearFor && !atTarget && !washed) return;
-    // Settled, it goes on backing out only where it has already begun.
-    if (_stillFor >= kSettleAfter && _reach.speed <= 0 && !atTarget && !washed) return;
     // Where something stands across the way further out, it stays where it was rather than back off and try again.
     const float was = _reach.value;
     _reach.Follow(clear, kOutTime, kMostOut / length, deltaTime);
