@@ -94,7 +94,10 @@ private:
 };
 
 /// The running meshes that could stop a line, each with its box where it stood, gathered once a frame into a tree of
-/// boxes kept in the order of a walk through it. Its lists keep their room from one frame to the next.
+/// boxes kept in the order of a walk through it. The tree is built again only when meshes are enabled or disabled, or
+/// one gains or loses a shape that could stop a line: from one frame to the next most of the scenery stands still, and
+/// what has moved since the tree was built is taken out of it and kept in a small tree of its own, built every frame.
+/// Its lists keep their room from one frame to the next.
 class Gathering {
 public:
     struct Member {
@@ -102,39 +105,83 @@ public:
         Bounds box;
         /// Its place in the order of enabling.
         uint32_t order;
+        /// Moved since the tree was built, so that the box there is out of date and the movers' tree has it.
+        bool moved = false;
     };
 
     /// Gathers again when the frame or the running meshes have changed since the last time.
     void Update() {
         const uint64_t frame = Time::FrameCount(), changes = Stage<MeshRenderer>::Changes();
         if (_gathered && frame == _frame && changes == _changes) return;
+        const bool same = _gathered && changes == _changes;
         _gathered = true;
         _frame = frame;
         _changes = changes;
-        _members.clear();
-        _nodes.clear();
-        uint32_t order = 0;
-        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-            if (HasSolidLookingShape(*part)) _members.push_back({part, part->WorldBounds(), order});
-            ++order;
-        }
-        constexpr uint32_t kLeafSize = 4;
-        BuildBoxTree(_members, _nodes, kLeafSize, [](const Member& member) { return member.box; });
+        if (!same || !Refresh()) Build();
     }
 
     /// Calls `visit` with each member whose box `reaches` holds for, as do the boxes of the tree round it.
     template <class Reaches, class Visit>
     void ForEach(Reaches reaches, Visit visit) const {
         WalkBoxTree(_nodes, reaches, [&](uint32_t i) {
-            if (reaches(_members[i].box)) visit(_members[i]);
+            const Member& member = _members[i];
+            if (!member.moved && reaches(member.box)) visit(member);
+        });
+        WalkBoxTree(_moverNodes, reaches, [&](uint32_t i) {
+            if (reaches(_movers[i].box)) visit(_movers[i]);
         });
     }
 
 private:
+    static constexpr uint32_t kLeafSize = 4;
+
+    void Build() {
+        _members.clear();
+        _nodes.clear();
+        _movers.clear();
+        _moverNodes.clear();
+        uint32_t order = 0;
+        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+            if (HasSolidLookingShape(*part)) _members.push_back({part, part->WorldBounds(), order});
+            ++order;
+        }
+        BuildBoxTree(_members, _nodes, kLeafSize, [](const Member& member) { return member.box; });
+        _memberOf.assign(order, kNone);
+        for (uint32_t i = 0; i < _members.size(); ++i) _memberOf[_members[i].order] = i;
+    }
+
+    /// With the same meshes running as when the tree was built, takes what has moved since into the movers' tree;
+    /// false where the tree must be built again.
+    bool Refresh() {
+        // Past this share of the members moved, the tree is mostly out of date.
+        constexpr size_t kMostMoved = 4;
+        const std::vector<MeshRenderer*>& running = Stage<MeshRenderer>::Members();
+        _movers.clear();
+        _moverNodes.clear();
+        for (size_t i = 0; i < running.size(); ++i) {
+            const bool shaped = HasSolidLookingShape(*running[i]);
+            if (shaped != (_memberOf[i] != kNone)) return false;
+            if (!shaped) continue;
+            Member& member = _members[_memberOf[i]];
+            const Bounds box = member.part->WorldBounds();
+            member.moved = member.moved || box.center != member.box.center || box.extents != member.box.extents;
+            if (member.moved) _movers.push_back({member.part, box, member.order});
+        }
+        if (_movers.size() * kMostMoved > _members.size()) return false;
+        BuildBoxTree(_movers, _moverNodes, kLeafSize, [](const Member& member) { return member.box; });
+        return true;
+    }
+
     bool _gathered = false;
     uint64_t _frame = 0, _changes = 0;
     std::vector<Member> _members;
     std::vector<BoxNode> _nodes;
+    /// For each running mesh, in the order of enabling, its place among the members, or none where it had no shape
+    /// that could stop a line when the tree was built.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> _memberOf;
+    std::vector<Member> _movers;
+    std::vector<BoxNode> _moverNodes;
 };
 
 const Gathering& Gathered() {

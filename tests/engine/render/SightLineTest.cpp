@@ -125,7 +125,7 @@ TEST(SightLine, ANewShapeIsSeenOnceMarkedAFadedOneIsSeenThroughUnlessAskedAndADi
 std::optional<SurfaceHit> ScanEverything(Vec3 from, Vec3 to) {
     std::optional<SurfaceHit> first;
     for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-        if (part->Opacity() < 1) continue;
+        if (part->Opacity() < 1 || !part->mesh) continue;
         const Mat4& matrix = part->transform.Matrix();
         for (const std::vector<uint32_t>& indices : part->mesh->subMeshes) {
             for (size_t i = 0; i < indices.size(); i += 3) {
@@ -210,6 +210,12 @@ TEST(SightLine, TheFramesGatheringAnswersAsAScanOfEveryMeshWhateverChangesBetwee
         aims.push_back(boxes[i]->transform.SetPosition(boxes[i]->transform.Position() + Vec3(9, 0, 0)).Position());
     }
     compare("with boxes moved by a cell alone");
+
+    // With nothing enabled or disabled, shapes taken away and given back, bigger.
+    for (size_t i = 30; i < 40; ++i) boxes[i]->Get<MeshRenderer>()->mesh = nullptr;
+    compare("with shapes taken away");
+    for (size_t i = 30; i < 40; ++i) boxes[i]->Get<MeshRenderer>()->mesh = shapes.back();
+    compare("with shapes given back");
 }
 
 }  // namespace
