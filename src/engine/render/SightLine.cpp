@@ -35,18 +35,30 @@ std::optional<Crossed> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
     return t >= 0 && t <= 1 ? std::optional(Crossed{t, determinant < 0}) : std::nullopt;
 }
 
-/// Where the segment enters the box, if it meets it.
-std::optional<float> Entry(Vec3 from, Vec3 along, const Bounds& box) {
+/// A segment from `from` by `along`, as the boxes on its way are looked for: with the reciprocal of each axis of
+/// `along`, so that a box costs no division.
+struct Segment {
+    Segment(Vec3 start, Vec3 way) : from(start), along(way), inverse(1.0f / way) {}
+
+    Vec3 from, along, inverse;
+};
+
+/// No later than where the segment enters the box, if it meets it: a box that it only grazes may count as met, which
+/// costs a look inside and changes no answer. Multiplying by a reciprocal is within a few parts in ten million of
+/// dividing, and each share is moved out by more than that.
+std::optional<float> Entry(const Segment& segment, const Bounds& box) {
+    constexpr float kLeeway = 1e-6f;
+    const Vec3 low = box.Min() - segment.from, high = box.Max() - segment.from;
     float enter = 0, leave = 1;
     for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.Min()[axis] - from[axis], high = box.Max()[axis] - from[axis];
-        if (std::abs(along[axis]) < kTiny) {
-            if (low > 0 || high < 0) return std::nullopt;
+        if (std::abs(segment.along[axis]) < kTiny) {
+            if (low[axis] > 0 || high[axis] < 0) return std::nullopt;
             continue;
         }
-        const float t0 = low / along[axis], t1 = high / along[axis];
-        enter = std::max(enter, std::min(t0, t1));
-        leave = std::min(leave, std::max(t0, t1));
+        const float t0 = low[axis] * segment.inverse[axis], t1 = high[axis] * segment.inverse[axis];
+        const float near = std::min(t0, t1), far = std::max(t0, t1);
+        enter = std::max(enter, near - std::abs(near) * kLeeway);
+        leave = std::min(leave, far + std::abs(far) * kLeeway);
         if (enter > leave) return std::nullopt;
     }
     return enter;
@@ -207,8 +219,9 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     const auto beats = [&](float along, uint32_t order) {
         return !nearest || along < nearestAlong || (along == nearestAlong && order < nearestOrder);
     };
+    const Segment segment(from, to - from);
     const auto reaches = [&](const Bounds& box) {
-        const std::optional<float> entry = Entry(from, to - from, box);
+        const std::optional<float> entry = Entry(segment, box);
         return entry && (!nearest || *entry <= nearestAlong);
     };
     Gathered().ForEach(reaches, [&](const Gathering::Member& member) {
@@ -221,8 +234,9 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
         const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - start;
         OpaqueSubMeshes opaque(part);
         const TriangleTree& tree = part.mesh->Triangles();
+        const Segment here(start, along);
         const auto reachesHere = [&](const Bounds& box) {
-            const std::optional<float> reached = Entry(start, along, box);
+            const std::optional<float> reached = Entry(here, box);
             return reached && beats(*reached, member.order);
         };
         WalkBoxTree(tree.nodes, reachesHere, [&](uint32_t i) {
