@@ -6,6 +6,42 @@
 #include "engine/render/View.h"
 
 namespace engine {
+namespace {
+
+/// Half the width and height of the view `depth` ahead, with `slope` the tangent of half the field of view.
+Vec2 HalfExtent(float aspect, bool orthographic, float size, float slope, float depth) {
+    return Vec2(aspect, 1) * (orthographic ? size : depth * slope);
+}
+
+/// Where a camera shows points of the world, worked out once for as many points as are asked.
+class Projection {
+public:
+    explicit Projection(const Camera& camera)
+        : _eye(camera.transform.Position()),
+          _toLocal(Inverse(camera.transform.Rotation())),
+          _screen(Camera::ScreenSize()),
+          _aspect(camera.Aspect()),
+          _size(camera.orthographicSize),
+          _slope(std::tan(Radians(camera.fieldOfView) / 2)),
+          _orthographic(camera.orthographic) {}
+
+    [[nodiscard]] Vec3 ToScreen(Vec3 world) const {
+        const Vec3 local = _toLocal * (world - _eye);
+        const Vec2 half = HalfExtent(_aspect, _orthographic, _size, _slope, local.z);
+        const Vec2 fromCenter = half.y == 0 ? Vec2(0) : Vec2(local) / half;
+        return {(fromCenter + 1.0f) / 2.0f * _screen, local.z};
+    }
+
+private:
+    Vec3 _eye;
+    Quat _toLocal;
+    Vec2 _screen;
+    float _aspect, _size, _slope;
+    bool _orthographic;
+};
+
+}  // namespace
+
 Vec2 Camera::ScreenSize() {
     return glm::max(Screen::Current().Size(), Vec2(1));
 }
@@ -24,7 +60,7 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Vec2 Camera::HalfExtentAt(float depth) const {
-    return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : depth * std::tan(Radians(fieldOfView) / 2));
+    return HalfExtent(Aspect(), orthographic, orthographicSize, std::tan(Radians(fieldOfView) / 2), depth);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
@@ -33,10 +69,7 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 local = transform.DirectionToLocal(world - transform.Position());
-    const Vec2 half = HalfExtentAt(local.z);
-    const Vec2 fromCenter = half.y == 0 ? Vec2(0) : Vec2(local) / half;
-    return {(fromCenter + 1.0f) / 2.0f * ScreenSize(), local.z};
+    return Projection(*this).ToScreen(world);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
@@ -59,11 +92,12 @@ bool Camera::ReachesBehind(const Bounds& box) const {
 
 float Camera::ShareOfScreen(const Bounds& box) const {
     const Vec2 screen = ScreenSize();
+    const Projection projection(*this);
     int behind = 0;
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        const Vec3 seen = WorldToScreenPoint(box.center + box.extents * sign);
+        const Vec3 seen = projection.ToScreen(box.center + box.extents * sign);
         if (seen.z <= nearClip) {
             ++behind;
             continue;
