@@ -51,6 +51,8 @@ public:
     Animator& Drive(Transform& target);
     /// Brings the driven transforms up to date, unless they are already.
     void ApplyPose();
+    /// Whether the driven transforms are behind the pose, so that `ApplyPose` has something to do.
+    [[nodiscard]] bool PoseDue() const { return _poseDue; }
 
     /// Playback speed; negative plays backwards.
     float speed = 1;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Stage.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,17 @@ std::vector<Mat4> JointedRenderer::Poses() const {
 }
 
 void JointedRenderer::PoseIfSeen(const View& view) const {
-    if (animator && !_joints.empty() && view.Sees(WorldBounds())) animator->ApplyPose();
+    if (animator && animator->PoseDue() && !_joints.empty() && view.Sees(WorldBounds())) animator->ApplyPose();
+}
+
+void JointedRenderer::OnEnable() {
+    MeshRenderer::OnEnable();
+    Stage<JointedRenderer>::Enter(this);
+}
+
+void JointedRenderer::OnDisable() {
+    Stage<JointedRenderer>::Leave(this);
+    MeshRenderer::OnDisable();
 }
 
 void JointedRenderer::Submit(DrawList& list) const {

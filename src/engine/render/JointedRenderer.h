@@ -30,11 +30,16 @@ public:
     [[nodiscard]] std::vector<Mat4> Poses() const override;
 
     /// Has `animator` pose the joints if the view sees the model, as drawing it for that view does. The main camera's
-    /// view is posed for beforehand, by `PoseWhatTheCameraSees`.
+    /// view is posed for beforehand, by `PoseWhatTheCameraSees`, which finds the running models in their own
+    /// `Stage`. A model already posed this frame is not looked at again.
     void PoseIfSeen(const View& view) const;
 
     /// When set, it poses the joints whenever the model is in the main camera's view.
     Ref<Animator> animator;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Joint {

@@ -93,9 +93,8 @@ void PoseWhatTheCameraSees() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const View view = MainView();
-    for (const Drawable* drawable : Stage<Drawable>::Members()) {
-        const auto* model = dynamic_cast<const JointedRenderer*>(drawable);
-        if (model && camera->cullingMask.Has(model->object.layer)) model->PoseIfSeen(view);
+    for (const JointedRenderer* model : Stage<JointedRenderer>::Members()) {
+        if (camera->cullingMask.Has(model->object.layer)) model->PoseIfSeen(view);
     }
 }
 
