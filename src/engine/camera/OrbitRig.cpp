@@ -1,5 +1,8 @@
 #include "engine/camera/OrbitRig.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +33,16 @@ constexpr float kClearlyBetter = 0.1f, kBetterFor = 0.2f, kShut = 1.2f;
 constexpr float kShunFor = 3;
 // The springs that take the camera to the view held: seconds to get there, and the most elevation and degrees a second.
 constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
+/// From a way that has shut, the springs hurry the camera on to the new view, in about this many seconds, turning it at
+/// most `kMostTurn` degrees a frame.
+constexpr float kHurryTime = 0.08f, kMostTurn = 9;
+/// Seconds after a cut before the next.
+constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f;
+/// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
+/// which what comes in further off must stay before the camera comes in for it.
+constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
+/// Seconds ahead for which a way taken from one that has shut must stay open, as the body goes on.
+constexpr float kLookAhead = 0.3f;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
 constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
@@ -154,6 +167,12 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
     const SightLines sight(scenery, Faded::Stops);
+    std::array<Vec3, 3> ahead{};
+    std::span<const Vec3> points = _framing.Points();
+    if (_ahead != kZero) {
+        for (size_t i = 0; i < points.size(); ++i) ahead.at(i) = points[i] + _ahead;
+        points = std::span<const Vec3>(ahead.data(), points.size());
+    }
     for (int attempt = 0; attempt < kTries && reach > 0; ++attempt) {
         // The way out to the camera and on to each corner of its near plane must be clear, and so must the plane.
         if (const auto hit = Framing::WayOut(sight, from, from + offset * (reach + margin))) {
@@ -163,9 +182,9 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
         // near the way out. The camera comes in to about as far as the scenery in between, and so rises over it where
         // that brings it nearer than `closest`.
         const Vec3 eye = from + offset * reach;
-        if (const auto hit = Framing::WayOut(sight, _lastGoal, eye))
+        if (const auto hit = Framing::WayOut(sight, _lastGoal + _ahead, eye))
             reach = std::max(hit->along * reach - margin, 0.0f);
-        if (const auto hiding = Framing::HiddenBy(sight, _framing.Points(), eye)) {
+        if (const auto hiding = Framing::HiddenBy(sight, points, eye)) {
             reach = std::min(reach, std::max(hiding->along * reach - margin, 0.0f));
         }
         const std::array<Vec3, 4> corners =
@@ -215,16 +234,41 @@ void OrbitRig::Place() {
     Frame();
     Follow(target->Position(), deltaTime);
     const bool snaps = std::exchange(_snap, false);
-    const bool cuts = KeepDistance(deltaTime, snaps);
-    const Way way = Steer(deltaTime, snaps || cuts);
-    Reach(way, deltaTime, snaps);
+    // Where the way held has shut and the body is hidden from the camera, the camera cuts to the new one, at once and
+    // out to its end, rather than pass the places between, which are most likely shut too and would bring it up to
+    // the body; but only once in a while: soon after a cut, as where the body goes on backing under something and one
+    // way after another shuts, and wherever the body is still in sight, the springs hurry it on instead. Held so near
+    // that the body washes over the picture, and is not drawn, for a while, it cuts whenever it must.
+    const bool shut = KeepDistance(deltaTime, snaps);
+    _cutFor += deltaTime;
+    const bool washed = Distance(Moved().Position(), _lastGoal) < _framing.WashesOver();
+    _washedFor = washed ? _washedFor + deltaTime : 0;
+    const bool cuts =
+        shut && _placed && (_washedFor >= kWashedFor || (_cutFor >= kCutEvery && SightShutFrom(Moved().Position())));
+    if (cuts) _cutFor = 0;
+    const Way way = Steer(deltaTime, snaps || cuts, shut && !cuts);
+    Reach(way, deltaTime, snaps || cuts);
 
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (camera) camera->nearClip = NearClipAt(Length(way.offset) * _reach.value);
     Quat rotation = way.rotation;
     Vec3 position = OutOfTheScenery(_pivot + way.offset * _reach.value, rotation);
     Glide(position, rotation, deltaTime);
+    // Of its own accord, the view turns no more than so far in a frame, whatever moved the way: it never cuts.
+    if (!snaps && !cuts && !_turnedByInput && !_blend)
+        rotation = RotateTowards(Moved().Rotation(), rotation, kMostTurn);
     Moved().SetPose(position, rotation);
+    if (std::getenv("RIG_TRACE")) {
+        static Vec3 lastF = kForward;
+        const Vec3 f = rotation * kForward;
+        std::fprintf(stderr,
+                     "RIG t=%.3f turn=%.1f held=(%.2f,%.0f) at=(%.2f,%.0f) reach=%.3f clear=%.3f len=%.2f snaps=%d "
+                     "cuts=%d eye=(%.2f,%.2f,%.2f) goal=(%.2f,%.2f,%.2f) closest=%.2f wash=%.2f\n",
+                     Time::Now(), Angle(lastF, f), _held.lift, _held.swing, _lift.value, _swing.value, _reach.value,
+                     way.clear, Length(way.offset), snaps, cuts, position.x, position.y, position.z, _lastGoal.x,
+                     _lastGoal.y, _lastGoal.z, _framing.Closest(), _framing.WashesOver());
+        lastF = f;
+    }
     // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
     PoseWhatTheCameraSees();
 }
@@ -232,6 +276,7 @@ void OrbitRig::Place() {
 void OrbitRig::TakeInput() {
     if (std::exchange(_snapBehind, false) || (!_placed && startBehindTarget)) heading = Yaw(target->Forward());
     _placed = true;
+    _turnedByInput = horizontalInput != 0 || verticalInput != 0;
     heading = Repeat(heading + std::exchange(horizontalInput, 0) * horizontalSpeed, 360);
     elevation = Clamp01(elevation - std::exchange(verticalInput, 0) * verticalSpeed);
 }
@@ -245,9 +290,11 @@ void OrbitRig::Frame() {
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     // Where the middle of the body is from the target, which moves with it.
     const Vec3 body = _framing.Middle().value_or(goal) - goal;
-    const float moved = Distance(goal, std::exchange(_lastGoal, goal));
+    const Vec3 was = std::exchange(_lastGoal, goal);
+    const float moved = Distance(goal, was);
     if (moved > teleportDistance) _snap = true;
     _stillFor = moved < kStill * deltaTime ? _stillFor + deltaTime : 0;
+    _goalVelocity = deltaTime > 0 && !_snap ? (goal - was) / deltaTime : kZero;
     const float level = Closing(horizontalDamping, deltaTime);
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
     const Vec3 lag = (_pivot - goal) * (1.0f - closing);
@@ -260,9 +307,12 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
 }
 
 float OrbitRig::Score(View view, float reached) const {
+    // From nearer than where the body washes over the picture, which leaves it undrawn, a view keeps much less.
+    constexpr float kWashedOver = 0.5f;
     const float closest = _framing.Closest();
     const float keeps = closest > 0 ? std::min(reached / closest, 1.0f) : 1;
-    return keeps - Cost(view.lift, view.swing);
+    const float washed = reached < _framing.WashesOver() ? kWashedOver : 0;
+    return keeps - washed - Cost(view.lift, view.swing);
 }
 
 bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
@@ -273,12 +323,26 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _betterFor = 0;
         return false;
     }
+    // How far a way reaches now, and as the body goes on for a moment: leaving a way that has shut, the camera takes
+    // one that stays open as the body goes on, rather than the first that is open now, which the body may shut in turn.
+    const auto reachedAhead = [&](View view) {
+        const float now = reached(WayOf(view));
+        if (_goalVelocity == kZero) return now;
+        _ahead = _goalVelocity * kLookAhead;
+        _pivot += _ahead;
+        const float then = reached(WayOf(view));
+        _pivot -= _ahead;
+        _ahead = kZero;
+        return std::min(now, then);
+    };
     const float held = reached(WayOf(_held));
     // Where the view held keeps the distance and costs nothing, nothing could be better.
     if (_held == View{} && held >= closest) {
         _betterFor = 0;
         return false;
     }
+    // Settled on a target standing still, the camera keeps its view while the way stays open: a view that only now
+    // scores better, as when an idle body's box changes, would move a camera that the player expects at rest.
     // Settled on a target standing still, the camera keeps its view while the way stays open: a view that only now
     // scores better, as when an idle body's box changes, would move a camera that the player expects at rest.
     const bool shut = held < kShut * _framing.WashesOver();
@@ -297,7 +361,7 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
             (view == _left && _leftFor < kShunFor)) {
             return;
         }
-        const float score = Score(view, reached(WayOf(view)));
+        const float score = Score(view, shut ? reachedAhead(view) : reached(WayOf(view)));
         if (score > bestScore) {
             best = view;
             bestScore = score;
@@ -328,8 +392,6 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _held = best;
         _betterFor = 0;
     }
-    // From a way that is shut the camera cuts to the new one rather than pass the places between, which are most
-    // likely shut too and would bring it up to the body.
     return shut;
 }
 
@@ -344,18 +406,35 @@ bool OrbitRig::OpenBetween(View from, View to) const {
     return true;
 }
 
-OrbitRig::Way OrbitRig::Steer(float deltaTime, bool cuts) {
-    if (cuts) {
+OrbitRig::Way OrbitRig::Steer(float deltaTime, bool snaps, bool hurries) {
+    if (snaps) {
         _lift.Set(_held.lift);
         _swing.Set(_held.swing);
-    } else {
-        _lift.Follow(_held.lift, kViewTime, kMostLift, deltaTime);
-        // Round the shorter way.
-        const float swing = _swing.value + DeltaAngle(_swing.value, _held.swing);
-        _swing.Follow(swing, kViewTime, kMostSwing, deltaTime);
-        _swing.value = Repeat(_swing.value + 180, 360) - 180;
+        _hurrying = false;
+        return WayOf(_held);
     }
-    return WayOf({_lift.value, _swing.value});
+    _hurrying = _hurrying || hurries;
+    const View was{_lift.value, _swing.value};
+    const float time = _hurrying ? kHurryTime : kViewTime;
+    const float most = _hurrying ? 1e4f : 1;
+    _lift.Follow(_held.lift, time, kMostLift * most, deltaTime);
+    // Round the shorter way.
+    const float swing = _swing.value + DeltaAngle(_swing.value, _held.swing);
+    _swing.Follow(swing, time, kMostSwing * most, deltaTime);
+    _swing.value = Repeat(_swing.value + 180, 360) - 180;
+    // However far the springs would go, the view turns no more than this in a frame of its own accord, and never cuts.
+    const View now{_lift.value, _swing.value};
+    const float turned = Angle(OffsetOf(was), OffsetOf(now));
+    if (turned > kMostTurn) {
+        const float share = kMostTurn / turned;
+        _lift.value = Lerp(was.lift, now.lift, share);
+        _swing.value = was.swing + DeltaAngle(was.swing, now.swing) * share;
+        _lift.speed *= share;
+        _swing.speed *= share;
+    }
+    const View at{_lift.value, _swing.value};
+    if (std::abs(at.lift - _held.lift) < 1e-3f && std::abs(DeltaAngle(at.swing, _held.swing)) < 0.1f) _hurrying = false;
+    return WayOf(at);
 }
 
 void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
@@ -365,6 +444,15 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     // turn.
     _shutFor += deltaTime;
     if (snaps) _shutFrom = 1;
+    // What comes into the way well short of the camera hides the body at most, and the camera waits a moment before
+    // it comes in for it: what only crosses the way, as a stalk passing by the body, has gone again by then.
+    const float length = std::max(Length(way.offset), 1e-3f);
+    const bool crossed = way.clear < _reach.value;
+    _crossedFor = crossed ? _crossedFor + deltaTime : 0;
+    if (!snaps && crossed && _crossedFor < kCrossingFor && (_reach.value - way.clear) * length >= kByTheLens &&
+        !ByTheLens(_pivot + way.offset * _reach.value, way.rotation)) {
+        return;
+    }
     if (snaps || way.clear <= _reach.value) {
         if (!snaps && way.clear < kShort * _reach.value) {
             _shutFrom = _reach.value;
@@ -375,9 +463,10 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
         return;
     }
     // But never so near that the body would wash over the picture.
-    const float length = std::max(Length(way.offset), 1e-3f);
     const float shortOf = std::max(_shutFrom * kShort, kShut * _framing.WashesOver() / length);
-    const float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
+    // A body standing still leaves the scenery as it is, and the camera free to back out at once.
+    const bool remembers = _shutFor < kShutFor && _stillFor < kSettleAfter;
+    const float clear = remembers ? std::min(way.clear, shortOf) : way.clear;
     if (clear <= _reach.value) {
         _clearFor = 0;
         return;
@@ -430,15 +519,36 @@ void OrbitRig::Glide(Vec3& position, Quat& rotation, float deltaTime) {
     rotation = turning;
 }
 
-OrbitRig::Way OrbitRig::WayOf(View view) const {
+Vec3 OrbitRig::OffsetOf(View view) const {
     // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
     constexpr float kLeastRadius = 0.15f;
     const float atElevation = elevation + view.lift;
     Vec3 local = Offset(std::clamp(atElevation, 0.0f, 1.0f));
     if (atElevation > 1) local.z *= std::max(1 - (atElevation - 1) / kHighest, kLeastRadius);
-    const Vec3 offset = Euler(0, heading + view.swing, 0) * local;
+    return Euler(0, heading + view.swing, 0) * local;
+}
+
+OrbitRig::Way OrbitRig::WayOf(View view) const {
+    const Vec3 offset = OffsetOf(view);
     const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
     return {offset, rotation, SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset))};
+}
+
+bool OrbitRig::ByTheLens(Vec3 eye, Quat facing) const {
+    if (!NearPlaneClear(eye, facing)) return true;
+    const Vec3 toPivot = _pivot - eye;
+    const float reach = std::min(kByTheLens, Length(toPivot));
+    if (reach <= 0) return false;
+    const Vec3 along = Normalized(toPivot);
+    return Physics::Raycast(eye, along, reach, obstacles).has_value() ||
+           SightLines(scenery, Faded::Stops).First(eye, eye + along * reach).has_value();
+}
+
+bool OrbitRig::SightShutFrom(Vec3 eye) const {
+    const std::optional<Vec3> middle = _framing.Middle();
+    if (!middle) return false;
+    return SightLines(scenery, Faded::Stops).First(eye, *middle).has_value() ||
+           !NearPlaneClear(eye, Moved().Rotation());
 }
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {

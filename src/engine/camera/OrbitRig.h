@@ -112,13 +112,17 @@ private:
     void Place();
     void TakeInput();
     void Frame();
+    /// The target, or where it lies so close to the ground or a wall that the camera could not leave it, as a fish
+    /// lying on the sand, the nearest place above it where the camera would be clear: the camera circles that.
+    [[nodiscard]] Vec3 InTheOpen(Vec3 goal) const;
     void Follow(Vec3 goal, float deltaTime);
-    /// The view that the camera holds, or the one that it leaves it for; true where it must cut to that at once.
+    /// The view that the camera holds, or the one that it leaves it for; true where it leaves it because its way shut.
     bool KeepDistance(float deltaTime, bool snaps);
     /// Whether the views on the way from one to the other, which the camera will pass, leave the body in the picture.
     [[nodiscard]] bool OpenBetween(View from, View to) const;
     /// The way that the camera is on as it moves to the view held, or cuts to it.
-    Way Steer(float deltaTime, bool cuts);
+    Way Steer(float deltaTime, bool snaps, bool hurries);
+    [[nodiscard]] Vec3 OffsetOf(View view) const;
     /// How far along that way the camera goes.
     void Reach(const Way& way, float deltaTime, bool snaps);
     /// Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the
@@ -138,6 +142,10 @@ private:
     /// The near clip for a camera that far from the target: closer than `nearClip` as walls push the camera in.
     [[nodiscard]] float NearClipAt(float distance) const;
     [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
+    /// Whether something stands in the near plane of a camera there, or on its way to the target within `kByTheLens`.
+    [[nodiscard]] bool ByTheLens(Vec3 eye, Quat facing) const;
+    /// Whether something now stands between that eye and the body, or in its near plane.
+    [[nodiscard]] bool SightShutFrom(Vec3 eye) const;
     /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, with its near plane as
     /// `NearClipAt` gives it there, in front of the scenery.
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
@@ -158,6 +166,8 @@ private:
     /// The share of the orbit's distance that walls leave, and the seconds for which they have left more.
     Spring _reach{1};
     float _clearFor = 0;
+    /// Seconds for which something has stood in the way short of the camera.
+    float _crossedFor = 0;
     /// Seconds for which the target has stood still.
     float _stillFor = 0;
     /// Where the camera last had to come in from, and the seconds since.
@@ -171,6 +181,17 @@ private:
     float _leftFor = 0;
     /// The view that the camera is in, on its way to the one held.
     Spring _lift, _swing;
+    /// Whether the springs hurry on to the view held, which the camera took because its own way shut.
+    bool _hurrying = false;
+    /// How fast the target went in the last frame.
+    Vec3 _goalVelocity = kZero;
+    /// Where the body is taken to have gone, from where it is, while the rig looks ahead.
+    Vec3 _ahead = kZero;
+    /// Seconds since the camera last cut to a view, and for which it has been so near that the body washes over.
+    float _cutFor = 0;
+    float _washedFor = 0;
+    /// Whether the look input turned the view in this frame.
+    bool _turnedByInput = false;
     std::optional<Blend> _blend;
     bool _placed = false;
     bool _snap = true;

@@ -50,10 +50,12 @@ TEST_F(OrbitRigTest, LagsBehindAStepButNotATeleport) {
     EXPECT_THAT(Eye(), Near({50, 3, -4}));
 }
 
-TEST_F(OrbitRigTest, ComesInAtOnceForAWallAndBacksOutSlowly) {
+// A wall that comes into the way further off than the lens is come in for within a moment; one by the lens, or the
+// camera's near plane, at once.
+TEST_F(OrbitRigTest, ComesInForAWallAndBacksOutSlowly) {
     game.Frames();
     BoxCollider& wall = Box({0, 0, -2.5f}, {20, 20, 1});
-    game.Frames();
+    game.Run(0.2);
     EXPECT_NEAR(Eye().z, -2 + rig.cameraRadius, 1e-3f);
     wall.transform.SetPosition({0, 0, -0.7f});
     game.Frames();
@@ -80,7 +82,7 @@ TEST_F(OrbitRigTest, KeepsItsNearPlaneInFrontOfWhatIsDrawnThoughNothingCollidesW
         const auto corners = camera.NearCorners();
         return std::ranges::any_of(corners, [&](Vec3 corner) { return corner.z <= wall.transform.Position().z; });
     };
-    game.Frames();
+    game.Run(0.2);
     // It stops short of the wall by its radius along the way out, which goes 4 back for 3 up.
     EXPECT_NEAR(Eye().z, -2.5f + rig.cameraRadius * 0.8f, 1e-3f);
     EXPECT_FALSE(nearPlaneBehindTheWall());
@@ -88,7 +90,7 @@ TEST_F(OrbitRigTest, KeepsItsNearPlaneInFrontOfWhatIsDrawnThoughNothingCollidesW
 
     // Pushed close, the near plane comes closer too.
     wall.transform.SetPosition({0, 0, -0.45f});
-    game.Frames();
+    game.Run(0.2);
     EXPECT_FALSE(nearPlaneBehindTheWall());
     EXPECT_LT(camera.nearClip, rig.nearClip / 2);
 
