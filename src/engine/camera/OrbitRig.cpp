@@ -361,6 +361,10 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
             (view == _left && _leftFor < kShunFor)) {
             return;
         }
+        // The colliders alone give the most that a way can reach, as the scenery and the body's sight only shorten
+        // it, and so the most that it can score: a view that could not beat the best is not looked along.
+        const Vec3 offset = OffsetOf(view);
+        if (Score(view, Length(offset) * Clearance(_pivot, offset)) <= bestScore) return;
         const float score = Score(view, shut ? reachedAhead(view) : reached(WayOf(view)));
         if (score > bestScore) {
             best = view;
