@@ -164,20 +164,20 @@ TEST_F(RigSteadiness, UnderALedgeTheCameraComesLowerAndRisesAgainOutsideIt) {
 
 // A high wall close beside the body, with the view turned from it and on round towards it a degree a frame as the body
 // backs along it: the camera comes in along the wall or swings away from it, with the distance swinging at most once,
-// and cuts at most once, where the wall shuts its way, beyond the turn asked for.
+// and without cutting beyond the turn asked for.
 TEST_F(RigSteadiness, TurnedTowardsAWallBesideTheViewMovesSmoothly) {
     Solid({1.2f, 5, 0}, {0.6f, 10, 30});
     rig.heading = -120;
     Watch(1);
     const Motion turning = Watch(2, {0, 0, -1.5f}, [](int) { return -1.0f; });
-    EXPECT_LE(turning.cuts, 1) << turning;
+    EXPECT_EQ(turning.cuts, 0) << turning;
     EXPECT_LE(turning.swings, 1) << turning;
     ExpectAtRestInSight();
 }
 
 // A post right behind the body, under a low roof that leaves no rising over it: to its left and to its right are two
 // ways that keep the same distance while the body stands straight before it. The body steps across from one side to
-// the other; the camera holds the way that it took until that is shut, and then changes once, cutting at most once.
+// the other; the camera holds the way that it took until that is shut, and then changes once, without cutting.
 TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
     Solid({0, 10, -1.5f}, {0.6f, 20, 0.6f});
     Solid({0, 2.9f, 0}, {30, 0.4f, 30});
@@ -192,7 +192,7 @@ TEST_F(RigSteadiness, OfTwoWaysThatKeepTheSameDistanceItHoldsOne) {
         changes += side() != std::exchange(was, side());
     }
     EXPECT_LE(changes, 1);
-    EXPECT_LE(cuts, 1);
+    EXPECT_EQ(cuts, 0);
     ExpectAtRestInSight();
 }
 
