@@ -1,8 +1,5 @@
 #include "engine/camera/OrbitRig.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -258,17 +255,6 @@ void OrbitRig::Place() {
     if (!snaps && !cuts && !_turnedByInput && !_blend)
         rotation = RotateTowards(Moved().Rotation(), rotation, kMostTurn);
     Moved().SetPose(position, rotation);
-    if (std::getenv("RIG_TRACE")) {
-        static Vec3 lastF = kForward;
-        const Vec3 f = rotation * kForward;
-        std::fprintf(stderr,
-                     "RIG t=%.3f turn=%.1f held=(%.2f,%.0f) at=(%.2f,%.0f) reach=%.3f clear=%.3f len=%.2f snaps=%d "
-                     "cuts=%d eye=(%.2f,%.2f,%.2f) goal=(%.2f,%.2f,%.2f) closest=%.2f wash=%.2f\n",
-                     Time::Now(), Angle(lastF, f), _held.lift, _held.swing, _lift.value, _swing.value, _reach.value,
-                     way.clear, Length(way.offset), snaps, cuts, position.x, position.y, position.z, _lastGoal.x,
-                     _lastGoal.y, _lastGoal.z, _framing.Closest(), _framing.WashesOver());
-        lastF = f;
-    }
     // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
     PoseWhatTheCameraSees();
 }
