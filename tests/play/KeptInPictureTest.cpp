@@ -150,11 +150,12 @@ TEST_P(KeptInPicture, ThePlayerStaysInThePictureAndTheViewHoldsStill) {
     EXPECT_LE(mostChanged, kMostChanged);
     const drive::SteadinessTally& steadiness = game.CameraSteadiness();
     std::cout << fmt::format(
-        "{}: {} camera faults; {} unsteady frames{}{}; {} snaps, the largest {:.0f}°; {} swings, the eye {:.1f} to "
+        "{}: {} camera faults; {} unsteady frames{}{}; {} snaps, the largest {:.0f}°; {} turns in and out, the eye "
+        "{:.1f} to "
         "{:.1f} m from the player; {} restless frames; standing still, at most {:.0f}% of the picture changed between "
         "looks\n",
         row.name, game.CameraFaults().size(), steadiness.faults, steadiness.faults > 0 ? ", the first: " : "",
-        steadiness.first, steadiness.snaps, steadiness.largestTurn, steadiness.swings, steadiness.nearest,
+        steadiness.first, steadiness.snaps, steadiness.largestTurn, steadiness.turns, steadiness.nearest,
         steadiness.furthest, steadiness.restlessFrames, mostChanged * 100);
 }
 

@@ -52,7 +52,7 @@ const Sequence kSequences[] = {
          const auto distance = static_cast<float>(3.25 + 1.15 * std::sin(t * 4 * 2 * kPi));
          return Behind(t, {0, 0, 2 * static_cast<float>(t)}, distance);
      },
-     "the eye-to-player distance swung"},
+     "the eye-to-player distance turned"},
     // Floating still, the eye jumping 40 cm between 0.30 and 0.64 m above the sand every frame.
     {"A40CentimetreJitterWhileStillFails", 180,
      [](int i, double t) {
@@ -108,6 +108,22 @@ const Sequence kSequences[] = {
          return Behind(t, {0, 0, -static_cast<float>(t)}, distance);
      },
      nullptr},
+    // Walking past a post, the camera comes in from 3.5 to 2.5 m in a tenth of a second and backs out again over half a
+    // second: one swing.
+    {"ComingInForAPostAndBackingOutPasses", 120,
+     [](int, double t) {
+         const double in = std::clamp((t - 0.5) * 10, 0.0, 1.0), out = std::clamp((t - 0.7) * 2, 0.0, 1.0);
+         return Behind(t, {0, 0, 2 * static_cast<float>(t)}, static_cast<float>(3.5 - in + out));
+     },
+     nullptr},
+    // As above, but it comes in for the next post as soon as it is out again: a swing and a half within a second.
+    {"ComingInAgainWithinASecondFails", 120,
+     [](int, double t) {
+         const double in = std::clamp((t - 0.5) * 10, 0.0, 1.0), out = std::clamp((t - 0.7) * 2, 0.0, 1.0);
+         const double again = std::clamp((t - 1.25) * 10, 0.0, 1.0);
+         return Behind(t, {0, 0, 2 * static_cast<float>(t)}, static_cast<float>(3.5 - in + out - again));
+     },
+     "the eye-to-player distance turned 3 times within a second"},
     // Setting off after standing for a second and a half, the body covers less than a centimetre in its first frame,
     // and the camera already draws back 2.5 cm a frame.
     {"SettingOffFromRestPasses", 150,

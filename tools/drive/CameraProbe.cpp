@@ -268,9 +268,11 @@ void CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body)
 }
 
 bool CameraProbe::TurnedByPlayer() {
+    // A drag that begins on the tester panel's hidden button turns the view too: a player cannot see the button.
+    constexpr const char* kHiddenButton = "btnCheat";
     const auto onLookArea = [](Vec2 point) {
         for (Ref<SceneObject> hit = ui::HitTest(point); hit; hit = hit->Parent()) {
-            if (hit->name == kLookArea) return true;
+            if (hit->name == kLookArea || hit->name == kHiddenButton) return true;
         }
         return false;
     };

@@ -1,6 +1,8 @@
 #include "drive/Steadiness.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -20,10 +22,11 @@ constexpr double kAfterPutBack = 0.25;
 constexpr double kComingRound = 3;
 /// A view that the player turns may go on turning this long after the finger stops.
 constexpr double kAfterTurning = 0.1;
-/// A swing: the eye-to-player distance going further than this share of itself from where it last turned.
+/// A turn: the eye-to-player distance going back further than this share of itself from where it last turned. A swing
+/// is there and back, two turns, as the camera coming in for a post and backing out again.
 constexpr float kSwing = 0.15f;
-/// More swings than this in a second is pumping.
-constexpr int kMostSwings = 1;
+/// More than one swing in a second is pumping.
+constexpr int kMostTurns = 2;
 constexpr double kSwingsWithin = 1;
 /// A pace whose velocity changes by less than this, in m/s², is steady: about half of what falling does.
 constexpr float kSteadyAcceleration = 4;
@@ -49,7 +52,7 @@ void SteadinessJudge::Forget() {
     _stillSince.reset();
     _way = 0;
     _turnedFrom = _extreme = 0;
-    _swings.clear();
+    _turns.clear();
 }
 
 std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
@@ -81,6 +84,21 @@ std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
     _last = frame;
     if (!fault) fault = std::move(pumped);
     if (!fault) fault = std::move(restless);
+    {
+        static const bool trace = std::getenv("STEADY_TRACE") != nullptr;
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%.3f d=%.2f eye=(%.2f,%.2f,%.2f) body=(%.2f,%.2f,%.2f) v=%.2f steady=%d still=%d way=%d",
+                      frame.time, distance, frame.eye.x, frame.eye.y, frame.eye.z, frame.body.x, frame.body.y,
+                      frame.body.z, Length(pace), steadyPace, still, _way);
+        _history.emplace_back(line);
+        if (_history.size() > 90) _history.pop_front();
+        if (trace && fault && !_lastFaulted) {
+            std::fprintf(stderr, "STEADY FAULT %s\n", fault->c_str());
+            for (const auto& l : _history) std::fprintf(stderr, "  %s\n", l.c_str());
+        }
+        _lastFaulted = fault.has_value();
+    }
     if (fault && _tally.faults++ == 0) _tally.first = *fault;
     return fault;
 }
@@ -101,15 +119,15 @@ std::optional<std::string> SteadinessJudge::Snap(const CameraFrame& frame) {
 
 std::optional<std::string> SteadinessJudge::Pump(const CameraFrame& frame, bool steadyPace) {
     const float distance = Length(frame.body - frame.eye);
-    while (!_swings.empty() && frame.time - _swings.front().first > kSwingsWithin) _swings.pop_front();
+    while (!_turns.empty() && frame.time - _turns.front().first > kSwingsWithin) _turns.pop_front();
     if (!steadyPace) {
         // What the distance did while the player sped up, turned, fell or turned the view is not judged.
         _way = 0;
         _turnedFrom = _extreme = distance;
-        _swings.clear();
+        _turns.clear();
         return std::nullopt;
     }
-    // Each way the distance goes, it swings once it has gone far enough from where it last turned.
+    // Each way the distance goes, it turns once it has gone far enough from where it last turned.
     bool swung = false;
     if (_way == 0) {
         if (std::abs(distance - _turnedFrom) > kSwing * _turnedFrom) {
@@ -126,17 +144,17 @@ std::optional<std::string> SteadinessJudge::Pump(const CameraFrame& frame, bool 
         swung = true;
     }
     if (swung) {
-        ++_tally.swings;
-        _swings.emplace_back(frame.time, _turnedFrom);
+        ++_tally.turns;
+        _turns.emplace_back(frame.time, _turnedFrom);
     }
-    if (static_cast<int>(_swings.size()) <= kMostSwings) return std::nullopt;
+    if (static_cast<int>(_turns.size()) <= kMostTurns) return std::nullopt;
     float low = distance, high = distance;
-    for (const auto& [time, from] : _swings) {
+    for (const auto& [time, from] : _turns) {
         low = std::min(low, from);
         high = std::max(high, from);
     }
-    return fmt::format("the eye-to-player distance swung {} times within a second, between {:.1f} and {:.1f} m",
-                       _swings.size(), low, high);
+    return fmt::format("the eye-to-player distance turned {} times within a second, between {:.1f} and {:.1f} m",
+                       _turns.size(), low, high);
 }
 
 std::optional<std::string> SteadinessJudge::Restless(const CameraFrame& frame, bool still) {

@@ -31,8 +31,9 @@ struct SteadinessTally {
     /// excused where the way was shut or not; and the largest such turn, in degrees.
     int snaps = 0;
     float largestTurn = 0;
-    /// Swings of the eye-to-player distance while the player kept a steady pace or stood.
-    int swings = 0;
+    /// Turns of the eye-to-player distance, from coming in to going out or back, while the player kept a steady pace or
+    /// stood: a swing is two.
+    int turns = 0;
     /// Frames in which the eye moved although the player had stood still for long enough.
     int restlessFrames = 0;
     /// The nearest and furthest the eye was from the player.
@@ -44,7 +45,8 @@ struct SteadinessTally {
 
 /// Judges whether the camera moves like one, from its pose frame by frame and from what the player's body does, never
 /// from the rig's own state. It faults pumping (while the player keeps a steady pace or stands, the eye-to-player
-/// distance swinging by more than 15% more than once in a second), snaps (the view turning more than 10° in a frame,
+/// distance swinging back and forth by more than 15% more than once in a second, where coming in and going back out is
+/// one swing), snaps (the view turning more than 10° in a frame,
 /// except where the player is put back or turns it, and once where the way to the body is suddenly shut) and
 /// restlessness (the eye moving 2 cm a frame or more once the player has stood still for a second).
 class SteadinessJudge {
@@ -68,8 +70,10 @@ private:
     /// -1 in, 0 not yet either.
     float _turnedFrom = 0, _extreme = 0;
     int _way = 0;
-    /// When each swing of the last second ended, and the distance it ended at.
-    std::deque<std::pair<double, float>> _swings;
+    /// When each turn of the last second was made, and the distance it was made from.
+    std::deque<std::pair<double, float>> _turns;
+    std::deque<std::string> _history;
+    bool _lastFaulted = false;
 };
 
 }  // namespace drive
