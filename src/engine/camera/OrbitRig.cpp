@@ -229,8 +229,15 @@ void OrbitRig::Place() {
     const float deltaTime = Time::RealDelta();
     TakeInput();
     Frame();
+    const Vec3 pivot = _pivot;
     Follow(target->Position(), deltaTime);
     const bool snaps = std::exchange(_snap, false);
+    if (!snaps && HoldsStill()) {
+        // The pivot stays too, so that the camera sets off from just where it stood when the player does.
+        _pivot = pivot;
+        PoseWhatTheCameraSees();
+        return;
+    }
     // Where the way held has shut and the body is hidden from the camera, the camera cuts to the new one, at once and
     // out to its end, rather than pass the places between, which are most likely shut too and would bring it up to
     // the body; but only once in a while: soon after a cut, as where the body goes on backing under something and one
@@ -257,6 +264,22 @@ void OrbitRig::Place() {
     Moved().SetPose(position, rotation);
     // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
     PoseWhatTheCameraSees();
+}
+
+bool OrbitRig::HoldsStill() {
+    // The player stands and has left the view alone, the view asked for is the same, and the camera's own place is
+    // sound: its near plane clear, the body in sight from it and not so near that it fades. Whatever the ways round
+    // would now make of the scenery, as an idle body's box changes or the pivot creeps the last millimetres, the camera
+    // stays where it is.
+    const Vec3 asked = OffsetOf({});
+    const bool same = Distance(asked, std::exchange(_askedBefore, asked)) < 1e-4f;
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (!same || _stillFor < kSettleAfter || _turnedByInput || _blend || !_placed || !camera || !_framing.Box()) {
+        return false;
+    }
+    const Transform& moved = Moved();
+    return NearPlaneClear(moved.Position(), moved.Rotation()) && !SightShutFrom(moved.Position()) &&
+           !camera->ReachesBehind(*_framing.Box()) && camera->ShareOfScreen(*_framing.Box()) < Framing::kFadeFrom;
 }
 
 void OrbitRig::TakeInput() {

@@ -110,6 +110,8 @@ private:
 
     // The steps of placing the camera, in order.
     void Place();
+    /// Whether the camera stays just where it is, as while the player stands.
+    bool HoldsStill();
     void TakeInput();
     void Frame();
     /// The target, or where it lies so close to the ground or a wall that the camera could not leave it, as a fish
@@ -190,6 +192,8 @@ private:
     /// Seconds since the camera last cut to a view, and for which it has been so near that the body washes over.
     float _cutFor = 0;
     float _washedFor = 0;
+    /// The way out to the view asked for, as it was last placed.
+    Vec3 _askedBefore = kZero;
     /// Whether the look input turned the view in this frame.
     bool _turnedByInput = false;
     std::optional<Blend> _blend;
