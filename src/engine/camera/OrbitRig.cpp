@@ -43,8 +43,9 @@ constexpr float kLookAhead = 0.3f;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
 constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
-/// Metres a second under which the target stands still, and the seconds after which a camera on a target standing still
-/// takes no other view, but where its own way shuts.
+/// Metres a second under which the body framed, or else the target, stands still, and the seconds after which a camera
+/// on a body standing still settles: it takes no other view, but where its own way shuts, is free to back out at once,
+/// and then stays where it is while its place is sound.
 constexpr float kStill = 0.3f, kSettleAfter = 0.4f;
 /// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
 /// out to meanwhile, which is also the least share of the way that counts as a step in.
@@ -302,7 +303,11 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     const Vec3 was = std::exchange(_lastGoal, goal);
     const float moved = Distance(goal, was);
     if (moved > teleportDistance) _snap = true;
-    _stillFor = moved < kStill * deltaTime ? _stillFor + deltaTime : 0;
+    // Judged by the body itself: the point followed may creep as the camera settles, as a fish's lift grows with the
+    // camera's distance, and would otherwise keep the camera from ever settling.
+    const Vec3 at = _framing.Body() ? _framing.Body()->transform.Position() : goal;
+    const float went = Distance(at, std::exchange(_lastBody, at));
+    _stillFor = went < kStill * deltaTime ? _stillFor + deltaTime : 0;
     _goalVelocity = deltaTime > 0 && !_snap ? (goal - was) / deltaTime : kZero;
     const float level = Closing(horizontalDamping, deltaTime);
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
@@ -409,7 +414,8 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
 }
 
 bool OrbitRig::OpenBetween(View from, View to) const {
-    constexpr int kSteps = 3;
+    // Fine enough not to step over a post or a stalk that the camera would pass.
+    constexpr int kSteps = 8;
     const float swing = DeltaAngle(from.swing, to.swing);
     for (int step = 1; step < kSteps; ++step) {
         const float t = static_cast<float>(step) / kSteps;
@@ -477,9 +483,10 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     }
     // But never so near that the body would wash over the picture.
     const float shortOf = std::max(_shutFrom * kShort, kShut * _framing.WashesOver() / length);
-    // A body standing still leaves the scenery as it is, and the camera free to back out at once.
-    const bool remembers = _shutFor < kShutFor && _stillFor < kSettleAfter;
-    const float clear = remembers ? std::min(way.clear, shortOf) : way.clear;
+    // A body standing still leaves the scenery as it is, and the camera free to back out at once: what it came in
+    // for is forgotten, though the target creeps on as the camera backs out, as a fish's lift grows with the distance.
+    if (_stillFor >= kSettleAfter) _shutFor = kShutFor;
+    const float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
     if (clear <= _reach.value) {
         _clearFor = 0;
         return;
@@ -560,8 +567,11 @@ bool OrbitRig::ByTheLens(Vec3 eye, Quat facing) const {
 bool OrbitRig::SightShutFrom(Vec3 eye) const {
     const std::optional<Vec3> middle = _framing.Middle();
     if (!middle) return false;
-    return SightLines(scenery, Faded::Stops).First(eye, *middle).has_value() ||
-           !NearPlaneClear(eye, Moved().Rotation());
+    if (!NearPlaneClear(eye, Moved().Rotation())) return true;
+    // What first stands in the way where it touches the body's box, as the sand that a fish has sunk into or the rock
+    // that it swims by, hides none of it.
+    const auto hit = SightLines(scenery, Faded::Stops).First(eye, *middle);
+    return hit && !_framing.Box()->Intersects({Lerp(eye, *middle, hit->along), Vec3(Framing::kTouching)});
 }
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {

@@ -146,7 +146,8 @@ private:
     [[nodiscard]] bool NearPlaneClear(Vec3 eye, Quat facing) const;
     /// Whether something stands in the near plane of a camera there, or on its way to the target within `kByTheLens`.
     [[nodiscard]] bool ByTheLens(Vec3 eye, Quat facing) const;
-    /// Whether something now stands between that eye and the body, or in its near plane.
+    /// Whether something now stands between that eye and the body, but for what touches the body's box, or in its near
+    /// plane.
     [[nodiscard]] bool SightShutFrom(Vec3 eye) const;
     /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, with its near plane as
     /// `NearClipAt` gives it there, in front of the scenery.
@@ -170,7 +171,8 @@ private:
     float _clearFor = 0;
     /// Seconds for which something has stood in the way short of the camera.
     float _crossedFor = 0;
-    /// Seconds for which the target has stood still.
+    /// Where the body framed, or else the target, was, and the seconds for which it has stood still.
+    Vec3 _lastBody = kZero;
     float _stillFor = 0;
     /// Where the camera last had to come in from, and the seconds since.
     float _shutFrom = 1;

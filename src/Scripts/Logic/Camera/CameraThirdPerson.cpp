@@ -11,7 +11,10 @@ void CameraThirdPerson::OnStart() {
 }
 
 void CameraThirdPerson::OnLateUpdate() {
-    if (FollowTarget) _followTransform->SetPose(FollowTarget->PointToWorld(_followOffset), FollowTarget->Rotation());
+    // The offset is in the world's metres, neither scaled nor tilted with the target: a body that grows all at once,
+    // as a fish in a boost, would otherwise jerk the camera up, and one that pitches as it idles, as a fish does, sway
+    // it to and fro.
+    if (FollowTarget) _followTransform->SetPose(FollowTarget->Position() + _followOffset, FollowTarget->Rotation());
     // The rig frames the body that it follows, whichever that is now.
     if (freeLook) freeLook->framed = FollowTarget;
 }

@@ -22,7 +22,7 @@ public:
     /// The rig's target.
     Ref<Transform> _followTransform;
     Ref<Transform> FollowTarget;
-    /// In the target's frame.
+    /// From the target, in the world's metres: it neither turns nor scales with the target.
     Vec3 _followOffset = kZero;
 
 private:

@@ -13,7 +13,10 @@ constexpr float kMargin = 1.1f;
 constexpr float kPerMetre = 0.9f;
 /// How far above the fish the camera looks, for each metre of its distance.
 constexpr float kLift = 0.17f;
-constexpr float kZoomSharpness = 3;
+/// The camera eases to the distance that frames the fish, no faster than `kMostZoom` metres a second: as the fish grows
+/// or its view widens, it backs off smoothly, slowly enough that a fish floating still has a camera at rest but for a
+/// slow draw out.
+constexpr float kZoomSharpness = 3, kMostZoom = 0.5f;
 constexpr float kFarClip = 100;
 
 class Framing final : public Component {
@@ -27,9 +30,13 @@ private:
         for (const Ref<Transform>& effect : _effects) effect->SetLocalScale(Vec3(length));
 
         const Game::CameraManager& camera = *_player->cameraManager;
-        const float seen = kMargin + kPerMetre * length * _player->character->transform.LocalScale().x;
-        _seen = Lerp(_seen.value_or(seen), seen, SmoothingFactor(kZoomSharpness, Time::Delta()));
-        const float distance = *_seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2);
+        const float scale = _player->character->transform.LocalScale().x;
+        const float seen = kMargin + kPerMetre * length * scale;
+        const float wanted = seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2);
+        const float was = _distance.value_or(wanted);
+        const float eased = Lerp(was, wanted, SmoothingFactor(kZoomSharpness, Time::Delta()));
+        _distance = MoveTowards(was, eased, kMostZoom * Time::Delta());
+        const float distance = *_distance;
         camera.cameraThirdPerson->Zoom(distance);
         // Where a rock pushes the camera in, the full lift would leave the fish below the picture.
         const float actual = Distance(camera._camera->transform.Position(), camera._freeLook->target->Position());
@@ -38,7 +45,7 @@ private:
 
     Ref<Game::FishPlayer> _player;
     std::vector<Ref<Transform>> _effects;
-    std::optional<float> _seen;
+    std::optional<float> _distance;
 };
 
 }  // namespace
