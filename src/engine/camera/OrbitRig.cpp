@@ -487,8 +487,14 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     // for is forgotten, though the target creeps on as the camera backs out, as a fish's lift grows with the distance.
     if (_stillFor >= kSettleAfter) _shutFor = kShutFor;
     const float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
+    // Where it stays, its own place must still be clear: the body going on may have brought something into the near
+    // plane there, though the end of the way is clear.
+    const auto stay = [&] {
+        _reach.value = std::min(_reach.value, SceneryClearance(_pivot, way.offset, way.rotation, _reach.value));
+    };
     if (clear <= _reach.value) {
         _clearFor = 0;
+        stay();
         return;
     }
     // On the way back out the camera passes places that were not looked at. From the target itself, where the first of
@@ -498,7 +504,10 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     const bool atTarget = _reach.value <= 0;
     const bool washed = length * _reach.value < _framing.WashesOver();
     _clearFor += deltaTime;
-    if (_clearFor < kClearFor && !atTarget && !washed) return;
+    if (_clearFor < kClearFor && !atTarget && !washed) {
+        stay();
+        return;
+    }
     // Where something stands across the way further out, it stays where it was rather than back off and try again.
     const float was = _reach.value;
     _reach.Follow(clear, kOutTime, kMostOut / length, deltaTime);

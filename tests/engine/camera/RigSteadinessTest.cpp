@@ -218,4 +218,23 @@ TEST_F(RigSteadiness, HemmedInAtTheBodyItLeavesAtOnceWhenTheWayOpens) {
     EXPECT_LE(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
 }
 
+// The camera has come in for a wall behind it. The wall goes, and in the same frame a slat, drawn but for nothing to
+// collide with, stands across the near plane where the camera is, though not on the way out: while the camera waits to
+// back out, it does not stay with its near plane in the slat.
+TEST_F(RigSteadiness, WaitingToBackOutItKeepsItsNearPlaneOutOfWhatComesInto) {
+    SceneObject& wall = Solid({0, 3, -3.5f}, {10, 6, 0.4f});
+    Watch(1);
+    const Camera& camera = *rig.object.Get<Camera>();
+    const Vec3 across = rig.transform.Right() * 0.6f * camera.Aspect();
+    SceneObject& slat = SceneObject::Create("slat");
+    slat.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox({0.04f, 0.6f, 0.04f}))).still = true;
+    slat.transform.SetPosition(Eye() + rig.transform.Forward() * (camera.nearClip * 1.05f) + across * camera.nearClip);
+    wall.SetActive(false);
+    for (int frame = 0; frame < game.fps / 4; ++frame) {
+        game.Frames();
+        EXPECT_FALSE(CutAcross(SightLines(OrbitRig::kScenery, Faded::Stops), camera.NearCorners()).has_value())
+            << "frame " << frame;
+    }
+}
+
 }  // namespace
