@@ -237,4 +237,21 @@ TEST_F(RigSteadiness, WaitingToBackOutItKeepsItsNearPlaneOutOfWhatComesInto) {
     }
 }
 
+// The body has stood for a while when a bar comes in far from it that hides its feet, though not its middle, from the
+// camera: the camera's own place is still sound, and it stays just where it is rather than come in for the bar.
+TEST_F(RigSteadiness, StandingStillTheCameraStaysWhereItsOwnPlaceIsSound) {
+    Watch(2);
+    const Vec3 eye = Eye(), middle = Middle();
+    // Across the way two fifths out, its top between the lines to the feet and to the middle.
+    const Vec3 out = Lerp(middle, eye, 0.4f);
+    const float feet = Lerp(middle.y - kBodySize.y / 2, eye.y, 0.4f);
+    SceneObject& bar = SceneObject::Create("bar");
+    bar.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox({4, feet + 0.1f, 0.1f}))).still = true;
+    bar.transform.SetPosition({out.x, (feet + 0.1f) / 2, out.z});
+    ASSERT_LT(feet + 0.1f, out.y - 0.1f);
+    const Motion standing = Watch(1);
+    EXPECT_LT(standing.restless, 0.02f) << standing;
+    EXPECT_LT(Distance(Eye(), eye), 0.02f);
+}
+
 }  // namespace
