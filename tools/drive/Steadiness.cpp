@@ -1,8 +1,6 @@
 #include "drive/Steadiness.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -84,21 +82,6 @@ std::optional<std::string> SteadinessJudge::Judge(const CameraFrame& frame) {
     _last = frame;
     if (!fault) fault = std::move(pumped);
     if (!fault) fault = std::move(restless);
-    {
-        static const bool trace = std::getenv("STEADY_TRACE") != nullptr;
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "%.3f d=%.2f eye=(%.2f,%.2f,%.2f) body=(%.2f,%.2f,%.2f) v=%.2f steady=%d still=%d way=%d",
-                      frame.time, distance, frame.eye.x, frame.eye.y, frame.eye.z, frame.body.x, frame.body.y,
-                      frame.body.z, Length(pace), steadyPace, still, _way);
-        _history.emplace_back(line);
-        if (_history.size() > 90) _history.pop_front();
-        if (trace && fault && !_lastFaulted) {
-            std::fprintf(stderr, "STEADY FAULT %s\n", fault->c_str());
-            for (const auto& l : _history) std::fprintf(stderr, "  %s\n", l.c_str());
-        }
-        _lastFaulted = fault.has_value();
-    }
     if (fault && _tally.faults++ == 0) _tally.first = *fault;
     return fault;
 }

@@ -72,8 +72,6 @@ private:
     int _way = 0;
     /// When each turn of the last second was made, and the distance it was made from.
     std::deque<std::pair<double, float>> _turns;
-    std::deque<std::string> _history;
-    bool _lastFaulted = false;
 };
 
 }  // namespace drive
