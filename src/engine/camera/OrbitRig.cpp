@@ -50,6 +50,9 @@ constexpr float kStill = 0.3f, kSettleAfter = 0.4f;
 /// Seconds for which the way counts as shut where the camera had to come in from, and the share of that it may back
 /// out to meanwhile, which is also the least share of the way that counts as a step in.
 constexpr float kShutFor = 1, kShort = 0.9f;
+/// Metres that the body goes on from where the camera came in for something moving before it may back out past there;
+/// and the seconds for which the body must have stood to be waiting for the thing to pass, not pausing in its stride.
+constexpr float kGoneOn = 1, kWaits = 0.1f;
 
 float Closing(float damping, float deltaTime) {
     return damping > 0 ? SmoothingFactor(1 / damping, deltaTime) : 1;
@@ -472,10 +475,32 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
         !ByTheLens(_pivot + way.offset * _reach.value, way.rotation)) {
         return;
     }
+    // Something that moves, as a swinging hammer, comes back again once it has gone: while the body waits, until it
+    // has gone on from where it was when the camera came in for the thing, or the thing is no longer drawn, the camera
+    // stays in front of where it came in to, rather than back out into the thing's sweep and be pushed in again while
+    // the player waits for it to pass.
+    if (_inForMoving) {
+        const Ref<MeshRenderer>& thing = _inForMoving->thing;
+        if (snaps || !thing || !thing->IsRunning() || thing->Opacity() <= 0 ||
+            Distance(_lastBody, _inForMoving->body) > kGoneOn) {
+            _inForMoving.reset();
+        } else {
+            _inForMoving->moved = _inForMoving->moved ||
+                                  Distance(thing->transform.Position(), _inForMoving->at) > 1e-4f ||
+                                  Angle(thing->transform.Rotation(), _inForMoving->facing) > 1e-2f;
+        }
+    }
     if (snaps || way.clear <= _reach.value) {
         if (!snaps && way.clear < kShort * _reach.value) {
             _shutFrom = _reach.value;
             _shutFor = 0;
+        }
+        if (!snaps && way.clear < _reach.value) {
+            if (Ref<MeshRenderer> thing = MovingInTheWay(_pivot + way.offset * _reach.value, way.rotation)) {
+                const Vec3 at = thing->transform.Position();
+                const Quat facing = thing->transform.Rotation();
+                _inForMoving = MovingIn{way.clear, _lastBody, std::move(thing), at, facing};
+            }
         }
         _reach.Set(way.clear);
         _clearFor = 0;
@@ -486,7 +511,10 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
     // A body standing still leaves the scenery as it is, and the camera free to back out at once: what it came in
     // for is forgotten, though the target creeps on as the camera backs out, as a fish's lift grows with the distance.
     if (_stillFor >= kSettleAfter) _shutFor = kShutFor;
-    const float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
+    float clear = _shutFor < kShutFor ? std::min(way.clear, shortOf) : way.clear;
+    if (_inForMoving && _inForMoving->moved && _stillFor >= kWaits) {
+        clear = std::min(clear, std::max(_inForMoving->to, kShut * _framing.WashesOver() / length));
+    }
     // Where it stays, its own place must still be clear: the body going on may have brought something into the near
     // plane there, though the end of the way is clear.
     const auto stay = [&] {
@@ -581,6 +609,30 @@ bool OrbitRig::SightShutFrom(Vec3 eye) const {
     // that it swims by, hides none of it.
     const auto hit = SightLines(scenery, Faded::Stops).First(eye, *middle);
     return hit && !_framing.Box()->Intersects({Lerp(eye, *middle, hit->along), Vec3(Framing::kTouching)});
+}
+
+Ref<MeshRenderer> OrbitRig::MovingInTheWay(Vec3 eye, Quat facing) const {
+    const SightLines sight(scenery, Faded::Stops);
+    const auto moving = [](const std::optional<SurfaceHit>& hit) {
+        return hit && !hit->renderer->still ? hit->renderer : Ref<MeshRenderer>();
+    };
+    for (const Vec3 from : {_pivot, _lastGoal}) {
+        if (auto thing = moving(Framing::WayOut(sight, from, eye))) return thing;
+    }
+    const Vec3 offset = eye - _pivot;
+    if (const auto hit = Physics::SphereCast(_pivot, cameraRadius, offset, Length(offset), obstacles)) {
+        for (auto& mesh : hit->collider->object.GetAllInChildren<MeshRenderer>()) {
+            if (!mesh->still) return mesh;
+        }
+    }
+    const Ref<Camera> camera = Moved().object.Get<Camera>();
+    if (!camera) return {};
+    const std::array<Vec3, 4> corners = camera->NearCorners(eye, facing, NearClipAt(Distance(eye, _pivot)));
+    if (auto thing = moving(CutAcross(sight, corners))) return thing;
+    for (const Vec3 corner : corners) {
+        if (auto thing = moving(Framing::WayOut(sight, _pivot, corner))) return thing;
+    }
+    return {};
 }
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {

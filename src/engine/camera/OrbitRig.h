@@ -149,6 +149,9 @@ private:
     /// Whether something now stands between that eye and the body, but for what touches the body's box, or in its near
     /// plane.
     [[nodiscard]] bool SightShutFrom(Vec3 eye) const;
+    /// What stands on the way out to that eye, or in its near plane, and is not promised still, as a swinging hammer;
+    /// or none.
+    [[nodiscard]] Ref<MeshRenderer> MovingInTheWay(Vec3 eye, Quat facing) const;
     /// At most `reach`: a share of `offset` that keeps the camera, turned to `facing`, with its near plane as
     /// `NearClipAt` gives it there, in front of the scenery.
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
@@ -177,6 +180,17 @@ private:
     /// Where the camera last had to come in from, and the seconds since.
     float _shutFrom = 1;
     float _shutFor = 0;
+    /// The share of the way that the camera came in to for something that may move, where the body framed was then,
+    /// the thing, how it stood then, and whether it has moved since.
+    struct MovingIn {
+        float to;
+        Vec3 body;
+        Ref<MeshRenderer> thing;
+        Vec3 at;
+        Quat facing;
+        bool moved = false;
+    };
+    std::optional<MovingIn> _inForMoving;
     /// The view held, and the seconds for which another has been clearly better; the view last left because its way
     /// was shut, and the seconds since.
     View _held;

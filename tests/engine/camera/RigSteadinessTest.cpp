@@ -254,4 +254,32 @@ TEST_F(RigSteadiness, StandingStillTheCameraStaysWhereItsOwnPlaceIsSound) {
     EXPECT_LT(Distance(Eye(), eye), 0.02f);
 }
 
+// A bar that swings across the way out, as a hammer does, and back out of it, again and again: it comes into the way
+// as the body walks up to it, and the body stops there and waits for it to pass. The camera comes in before the bar
+// once and stays there while the body waits, rather than back out into its sweep as soon as it has gone, settle there,
+// and be pushed in again when it comes back.
+TEST_F(RigSteadiness, ABarSwingingThroughTheWayPushesTheCameraInOnce) {
+    constexpr Vec3 kWalk{0, 0, 1.5f};
+    constexpr Vec3 kBar{2, 1, 1};
+    Watch(1, kWalk);
+    const Vec3 across = Lerp(Middle(), Eye(), 0.7f), aside = across + kUp * 4.0f;
+    SceneObject& bar = Box(across, kBar).object;
+    bar.Add<MeshRenderer>(std::make_shared<Mesh>(surfaces::SharpBox(kBar)));
+    Watch(0.2, kWalk);
+    float restless = 0;
+    bool hidden = false;
+    // Gone for a second and a half, back for half a second.
+    const int period = 2 * game.fps;
+    for (int frame = 0; frame < 2 * period; ++frame) {
+        bar.transform.SetPosition(frame % period >= period * 3 / 4 ? across : aside);
+        const Motion motion = Watch(1.0 / game.fps);
+        // Judged once the body has stood for a second.
+        if (frame < game.fps) continue;
+        restless = std::max(restless, motion.restless);
+        hidden = hidden || motion.hidden;
+    }
+    EXPECT_LT(restless, 0.02f);
+    EXPECT_FALSE(hidden);
+}
+
 }  // namespace
