@@ -39,7 +39,7 @@ constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f;
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
 /// Seconds ahead for which a way taken from one that has shut must stay open, as the body goes on.
-constexpr float kLookAhead = 0.3f;
+constexpr float kLookAhead = 0.3f, kFarthestAhead = 1.5f;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
 constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
@@ -128,6 +128,8 @@ void OrbitRig::ForceCameraPosition(Vec3 position, Quat rotation) {
         if (Angle(Offset(candidate), wanted) < Angle(Offset(elevation), wanted)) elevation = candidate;
     }
     Moved().SetPose(position, rotation);
+    _placedAt = position;
+    _placedFacing = rotation;
     _placed = true;
     _snapBehind = false;
     Snap();
@@ -237,8 +239,10 @@ void OrbitRig::Place() {
     Follow(target->Position(), deltaTime);
     const bool snaps = std::exchange(_snap, false);
     if (!snaps && HoldsStill()) {
-        // The pivot stays too, so that the camera sets off from just where it stood when the player does.
+        // The pivot stays too, so that the camera sets off from just where it stood when the player does; and the
+        // camera is put back there, whatever else moved it meanwhile, as the rig places it every frame.
         _pivot = pivot;
+        Moved().SetPose(_placedAt, _placedFacing);
         PoseWhatTheCameraSees();
         return;
     }
@@ -266,6 +270,8 @@ void OrbitRig::Place() {
     if (!snaps && !cuts && !_turnedByInput && !_blend)
         rotation = RotateTowards(Moved().Rotation(), rotation, kMostTurn);
     Moved().SetPose(position, rotation);
+    _placedAt = position;
+    _placedFacing = rotation;
     // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
     PoseWhatTheCameraSees();
 }
@@ -281,8 +287,7 @@ bool OrbitRig::HoldsStill() {
     if (!same || _stillFor < kSettleAfter || _turnedByInput || _blend || !_placed || !camera || !_framing.Box()) {
         return false;
     }
-    const Transform& moved = Moved();
-    return NearPlaneClear(moved.Position(), moved.Rotation()) && !SightShutFrom(moved.Position()) &&
+    return NearPlaneClear(_placedAt, _placedFacing) && !SightShutFrom(_placedAt) &&
            !camera->ReachesBehind(*_framing.Box()) && camera->ShareOfScreen(*_framing.Box()) < Framing::kFadeFrom;
 }
 
@@ -345,14 +350,18 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     const auto reachedAhead = [&](View view) {
         const float now = reached(WayOf(view));
         if (_goalVelocity == kZero) return now;
-        _ahead = _goalVelocity * kLookAhead;
+        _ahead = ClampLength(_goalVelocity * kLookAhead, kFarthestAhead);
         _pivot += _ahead;
         const float then = reached(WayOf(view));
         _pivot -= _ahead;
         _ahead = kZero;
         return std::min(now, then);
     };
-    const float held = reached(WayOf(_held));
+    // A body backing at the camera shuts the way held from behind it: the view is left as soon as the body, going on,
+    // would shut it, so that the camera turns away in time rather than be pushed in and then cut away, as where the
+    // body backs in under a deck.
+    const bool backing = Dot(_goalVelocity, Moved().Position() - _lastGoal) > 0;
+    const float held = backing ? reachedAhead(_held) : reached(WayOf(_held));
     // Where the view held keeps the distance and costs nothing, nothing could be better.
     if (_held == View{} && held >= closest) {
         _betterFor = 0;

@@ -210,6 +210,9 @@ private:
     float _washedFor = 0;
     /// The way out to the view asked for, as it was last placed.
     Vec3 _askedBefore = kZero;
+    /// Where the camera was last placed, and how it faced.
+    Vec3 _placedAt = kZero;
+    Quat _placedFacing = Quat(1, 0, 0, 0);
     /// Whether the look input turned the view in this frame.
     bool _turnedByInput = false;
     std::optional<Blend> _blend;
