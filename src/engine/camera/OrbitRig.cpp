@@ -33,8 +33,9 @@ constexpr float kViewTime = 0.2f, kMostLift = 3, kMostSwing = 240;
 /// From a way that has shut, the springs hurry the camera on to the new view, in about this many seconds, turning it at
 /// most `kMostTurn` degrees a frame.
 constexpr float kHurryTime = 0.08f, kMostTurn = 9;
-/// Seconds after a cut before the next.
-constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f;
+/// Seconds after a cut before the next; and for which the camera may be so near that the body washes over where the
+/// way held has shut, or where the springs hurry it on to a view, before it cuts.
+constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f, kWashedHurrying = 0.3f;
 /// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
@@ -250,13 +251,21 @@ void OrbitRig::Place() {
     // out to its end, rather than pass the places between, which are most likely shut too and would bring it up to
     // the body; but only once in a while: soon after a cut, as where the body goes on backing under something and one
     // way after another shuts, and wherever the body is still in sight, the springs hurry it on instead. Held so near
-    // that the body washes over the picture, and is not drawn, for a while, it cuts whenever it must.
+    // that the body washes over the picture, and is not drawn, for a while, it cuts whenever it must; and so it does
+    // where the springs hurry it on through views that bring it that near, as round a body beside a fence, if the view
+    // that it hurries to is clear: it would otherwise show nothing of the body until they are past.
     const bool shut = KeepDistance(deltaTime, snaps);
     _cutFor += deltaTime;
     const bool washed = Distance(Moved().Position(), _lastGoal) < _framing.WashesOver();
     _washedFor = washed ? _washedFor + deltaTime : 0;
+    const auto openAtItsEnd = [&] {
+        const Way held = WayOf(_held);
+        return Length(held.offset) * held.clear >= kShut * _framing.WashesOver();
+    };
     const bool cuts =
-        shut && _placed && (_washedFor >= kWashedFor || (_cutFor >= kCutEvery && SightShutFrom(Moved().Position())));
+        _placed &&
+        ((shut && (_washedFor >= kWashedFor || (_cutFor >= kCutEvery && SightShutFrom(Moved().Position())))) ||
+         (_hurrying && _washedFor >= kWashedHurrying && openAtItsEnd()));
     if (cuts) _cutFor = 0;
     const Way way = Steer(deltaTime, snaps || cuts, shut && !cuts);
     Reach(way, deltaTime, snaps || cuts);
