@@ -232,6 +232,8 @@ float OrbitRig::LagInPicture(Vec3 body, Vec3 lag, float distance) const {
 
 void OrbitRig::Place() {
     if (!IsRunning() || !target) return;
+    // The scenery, the colliders and the body may all have moved since the last placing.
+    _looked.clear();
     // The camera goes on settling while the game is held, as behind a popup.
     const float deltaTime = Time::RealDelta();
     TakeInput();
@@ -399,8 +401,10 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         // The colliders alone give the most that a way can reach, as the scenery and the body's sight only shorten
         // it, and so the most that it can score: a view that could not beat the best is not looked along.
         const Vec3 offset = OffsetOf(view);
-        if (Score(view, Length(offset) * Clearance(_pivot, offset)) <= bestScore) return;
-        const float score = Score(view, shut ? reachedAhead(view) : reached(WayOf(view)));
+        const float walls = Clearance(_pivot, offset);
+        if (Score(view, Length(offset) * walls) <= bestScore) return;
+        const float now = reached(WayOf(view, walls));
+        const float score = Score(view, shut ? reachedAhead(view) : now);
         if (score > bestScore) {
             best = view;
             bestScore = score;
@@ -603,10 +607,24 @@ Vec3 OrbitRig::OffsetOf(View view) const {
     return Euler(0, heading + view.swing, 0) * local;
 }
 
+const OrbitRig::Way* OrbitRig::LookedAlong(View view) const {
+    const auto looked = std::ranges::find_if(
+        _looked, [&](const Looked& way) { return way.view == view && way.pivot == _pivot && way.ahead == _ahead; });
+    return looked != _looked.end() ? &looked->way : nullptr;
+}
+
 OrbitRig::Way OrbitRig::WayOf(View view) const {
+    if (const Way* looked = LookedAlong(view)) return *looked;
+    return WayOf(view, Clearance(_pivot, OffsetOf(view)));
+}
+
+OrbitRig::Way OrbitRig::WayOf(View view, float walls) const {
+    if (const Way* looked = LookedAlong(view)) return *looked;
     const Vec3 offset = OffsetOf(view);
     const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
-    return {offset, rotation, SceneryClearance(_pivot, offset, rotation, Clearance(_pivot, offset))};
+    const Way way{offset, rotation, SceneryClearance(_pivot, offset, rotation, walls)};
+    _looked.push_back({view, _pivot, _ahead, way});
+    return way;
 }
 
 bool OrbitRig::ByTheLens(Vec3 eye, Quat facing) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/camera/Framing.h"
 #include "engine/math/Shapes.h"
@@ -156,6 +157,10 @@ private:
     /// `NearClipAt` gives it there, in front of the scenery.
     [[nodiscard]] float SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reach) const;
     [[nodiscard]] Way WayOf(View view) const;
+    /// As `WayOf`, where the share of the way that the colliders leave, `walls`, is known already.
+    [[nodiscard]] Way WayOf(View view, float walls) const;
+    /// The way of that view if it has been looked along from where the pivot now is, ahead or not, in this placing.
+    [[nodiscard]] const Way* LookedAlong(View view) const;
     /// How well a view with a way that reaches so far keeps the distance, less what it costs to leave the view asked
     /// for: rising least, swinging round more, and coming lower most.
     [[nodiscard]] float Score(View view, float reached) const;
@@ -216,6 +221,17 @@ private:
     /// Whether the look input turned the view in this frame.
     bool _turnedByInput = false;
     std::optional<Blend> _blend;
+    /// The ways looked along in this placing, which asks for the same view more than once: the view held is looked
+    /// along by the hold rule and again by the springs once the camera is in it, and a candidate's colliders are asked
+    /// before its scenery. Nothing that a way depends on but the pivot and the look ahead changes while the camera is
+    /// placed, so a way looked along from the same pivot is the same way.
+    struct Looked {
+        View view;
+        Vec3 pivot;
+        Vec3 ahead;
+        Way way;
+    };
+    mutable std::vector<Looked> _looked;
     bool _placed = false;
     bool _snap = true;
     bool _snapBehind = false;
