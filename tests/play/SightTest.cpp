@@ -9,6 +9,8 @@
 #include "content/characters/MakeWay.h"
 #include "drive/CameraProbe.h"
 #include "drive/Driver.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/core/Time.h"
 #include "engine/modelling/Surfaces.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
@@ -130,6 +132,33 @@ TEST(Sight, ThePlayerOutOfThePictureForHalfASecondIsAFaultUnlessDying) {
     game.Wait(1);
     EXPECT_EQ(game.CameraFaults().size(), before);
     vanish(1);
+}
+
+// Behind a full-screen advert, which holds the game, the world is not seen: the camera may move there as it will,
+// and the frame after is not judged against the one before. A view turned as far from one frame to the next in plain
+// sight is a snap.
+TEST(Sight, WhatTheCameraDoesBehindAnAdvertIsNotJudged) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    game.Wait(2);
+    OrbitRig& rig = *CameraManager::FreeLook();
+    const auto turnInOneFrame = [&] {
+        rig.heading += 120;
+        rig.Snap();
+        game.Wait(1.0 / 60);
+    };
+    const int before = game.CameraSteadiness().snaps;
+    SceneObject& advert = SceneObject::Create("Advert");
+    Time::Hold(advert);
+    turnInOneFrame();
+    game.Wait(0.2);
+    Time::Release(advert);
+    game.Wait(0.5);
+    EXPECT_EQ(game.CameraSteadiness().snaps, before);
+    turnInOneFrame();
+    EXPECT_EQ(game.CameraSteadiness().snaps, before + 1);
+    advert.Destroy();
 }
 
 TEST(Sight, AFaultThatLastsUntilPlayEndsIsCountedAndLogged) {

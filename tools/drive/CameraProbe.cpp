@@ -194,8 +194,12 @@ float ShareDrawn(const Camera& camera, const SceneObject& body) {
 
 std::optional<std::string> CameraProbe::Look(Renderer& display) {
     const Ref<Camera> camera = Camera::Main();
-    // Behind a full-screen advert, which holds the game, the world is not seen.
-    if (!camera || Time::IsHeld()) return std::nullopt;
+    // Behind a full-screen advert, which holds the game, the world is not seen, and nor is what the camera does
+    // meanwhile: the frame after is not judged against the last one before.
+    if (!camera || Time::IsHeld()) {
+        _steadiness.Forget();
+        return std::nullopt;
+    }
     const Ref<SceneObject> body = PlayerBody();
     const bool bodyShown = body && body->IsActive();
     const std::optional<Bounds> box = bodyShown ? Framing::BodyBox(*body) : std::nullopt;
