@@ -9,13 +9,19 @@
 #include "content/characters/MakeWay.h"
 #include "drive/CameraProbe.h"
 #include "drive/Driver.h"
+#include "drive/Hands.h"
 #include "engine/camera/OrbitRig.h"
+#include "engine/core/App.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/modelling/Surfaces.h"
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Query.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
 
@@ -159,6 +165,46 @@ TEST(Sight, WhatTheCameraDoesBehindAnAdvertIsNotJudged) {
     turnInOneFrame();
     EXPECT_EQ(game.CameraSteadiness().snaps, before + 1);
     advert.Destroy();
+}
+
+// A finger put down on the look area turns the view at the player's hand, though a popup's dimmer comes up over the
+// screen later in that frame, as when the player falls: the turn is no snap of the camera's own.
+TEST(Sight, AViewTurnedByAFingerPutDownAsAPopupComesUpIsThePlayers) {
+    drive::Driver game;
+    game.Open("MiniGame_Zadera");
+    game.Dismiss();
+    game.Wait(2);
+    const std::optional<ui::Pressable> look = ui::FindPressable(drive::kLookArea);
+    ASSERT_TRUE(look);
+    const Ref<Canvas> canvas = look->object->GetInParent<Canvas>();
+    ASSERT_TRUE(canvas);
+    Ref<SceneObject> dimmer;
+    App::Current().On(Phase::Tasks).Add(App::Current(), [&] {
+        const auto began = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
+        if (!dimmer && std::ranges::any_of(Input::Touches(), began)) dimmer = ui::AddDimmer(canvas->object).object;
+    });
+    float mostInAFrame = 0;
+    Vec3 facing = CameraManager::Main()->transform.Forward();
+    game.afterFrame = [&] {
+        const Vec3 now = CameraManager::Main()->transform.Forward();
+        mostInAFrame = std::max(mostInAFrame, Angle(std::exchange(facing, now), now));
+    };
+    const int snaps = game.CameraSteadiness().snaps;
+    constexpr int kFinger = 7;
+    Vec2 at = look->point;
+    const auto finger = [&](PointerInput::Kind kind, Vec2 by = {}) {
+        Input::Post(PointerInput{kind, kFinger, at += by});
+        game.Frame();
+    };
+    finger(PointerInput::Kind::Down);
+    finger(PointerInput::Kind::Move, {0, 100});
+    finger(PointerInput::Kind::Move, {0, 100});
+    finger(PointerInput::Kind::Up);
+    game.afterFrame = {};
+    ASSERT_TRUE(dimmer);
+    EXPECT_EQ(ui::HitTest(look->point), dimmer);
+    EXPECT_GT(mostInAFrame, 10);
+    EXPECT_EQ(game.CameraSteadiness().snaps, snaps);
 }
 
 TEST(Sight, AFaultThatLastsUntilPlayEndsIsCountedAndLogged) {

@@ -271,7 +271,7 @@ void CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body)
                        .wayShut = wayShut});
 }
 
-bool CameraProbe::TurnedByPlayer() {
+void CameraProbe::NoteFingers() {
     // A drag that begins on the tester panel's hidden button turns the view too: a player cannot see the button.
     constexpr const char* kHiddenButton = "btnCheat";
     const auto onLookArea = [](Vec2 point) {
@@ -280,9 +280,17 @@ bool CameraProbe::TurnedByPlayer() {
         }
         return false;
     };
-    bool turned = false;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && onLookArea(touch.position)) _lookFingers.insert(touch.id);
+    }
+    _fingersNoted = true;
+}
+
+bool CameraProbe::TurnedByPlayer() {
+    if (!_fingersNoted) NoteFingers();
+    _fingersNoted = false;
+    bool turned = false;
+    for (const Touch& touch : Input::Touches()) {
         if (!_lookFingers.contains(touch.id)) continue;
         turned = turned || touch.delta != Vec2(0);
         if (touch.IsOver()) _lookFingers.erase(touch.id);

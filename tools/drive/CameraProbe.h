@@ -47,6 +47,11 @@ class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
     std::optional<std::string> Look(engine::Renderer& display);
+    /// Notes the fingers that go down on the look area in this frame, called as the frame's input comes in, before
+    /// the interface routes it: a finger put down there as the player saw the screen turns the view at the player's
+    /// hand, whatever comes up over it later in the frame, as a popup's dimmer. Uncalled, the probe notes them as it
+    /// looks.
+    void NoteFingers();
     /// The last picture, none before the first or while there is no body to look for.
     [[nodiscard]] const std::optional<Sighting>& LastSighting() const { return _sighting; }
     /// How the camera moved in the frames that the rig placed it, and what of that was at fault.
@@ -65,8 +70,9 @@ private:
     bool _cutBefore = false;
     bool _filledBefore = false;
     SteadinessJudge _steadiness;
-    /// The touches that began on the look area and are not yet over.
+    /// The touches that began on the look area and are not yet over; whether this frame's were noted as it began.
     std::set<int> _lookFingers;
+    bool _fingersNoted = false;
 };
 
 }  // namespace drive

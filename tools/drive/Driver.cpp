@@ -10,6 +10,7 @@
 #include "drive/Observation.h"
 #include "drive/Stopwatch.h"
 #include "drive/pilots/Pilot.h"
+#include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/net/ForeignJson.h"
 #include "engine/platform/Device.h"
@@ -109,6 +110,8 @@ void Driver::Quit() {
 void Driver::Restart() {
     Quit();
     _app.emplace(settings.game.settings, clock);
+    // Before the interface, which the game boots, routes the frame's touches.
+    App::Current().On(Phase::Input).Add(App::Current(), [this] { _cameraProbe.NoteFingers(); });
     Screen::Current().width = settings.game.window.size.x;
     Screen::Current().height = settings.game.window.size.y;
     Device::Current().forcedOnline = true;
