@@ -3,7 +3,9 @@
 #include "Scripts/Logic/Camera/CameraManager.h"
 #include "Scripts/Logic/FishGrow/FishCharacter.h"
 #include "Scripts/Logic/FishGrow/FishPlayer.h"
+#include "engine/camera/Framing.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace content::fish {
 namespace {
@@ -17,6 +19,14 @@ constexpr float kLift = 0.17f;
 /// or its view widens, it backs off smoothly, slowly enough that a fish floating still has a camera at rest but for a
 /// slow draw out.
 constexpr float kZoomSharpness = 3, kMostZoom = 0.5f;
+/// However large the fish, the camera frames it from at least this many times as far as where it would wash over the
+/// picture, which leaves room for being pushed in a little before every way round counts as shut. The box round the
+/// fish, and with it that distance, swings by a fifth as the fish turns and bends, so the largest of late is kept,
+/// falling no faster than the zoom.
+constexpr float kClearOfWashing = 1.3f;
+/// Metres a second at which the camera backs out while it is nearer than that and the fish swims, faster than
+/// `kStill`; a fish floating still keeps a camera at rest but for the slow draw out.
+constexpr float kMostClearing = 4, kStill = 0.3f;
 constexpr float kFarClip = 100;
 
 class Framing final : public Component {
@@ -32,10 +42,18 @@ private:
         const Game::CameraManager& camera = *_player->cameraManager;
         const float scale = _player->character->transform.LocalScale().x;
         const float seen = kMargin + kPerMetre * length * scale;
-        const float wanted = seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2);
+        const std::optional<Bounds> box =
+            engine::Framing::BodyBox(*engine::Framing::BodyOf(_player->character->transform));
+        const float washes =
+            box ? engine::Framing::WashesOver(*box, camera._freeLook->fieldOfView, camera._camera->Aspect()) : 0;
+        _washesOver = std::max(washes, _washesOver - kMostZoom * Time::Delta());
+        const float clear = kClearOfWashing * _washesOver;
+        const float wanted = std::max(seen / std::tan(Radians(camera._freeLook->fieldOfView) / 2), clear);
         const float was = _distance.value_or(wanted);
         const float eased = Lerp(was, wanted, SmoothingFactor(kZoomSharpness, Time::Delta()));
-        _distance = MoveTowards(was, eased, kMostZoom * Time::Delta());
+        const Vec3 at = _player->character->transform.Position();
+        const bool swims = Distance(at, std::exchange(_at, at)) > kStill * Time::Delta();
+        _distance = MoveTowards(was, eased, (was < clear && swims ? kMostClearing : kMostZoom) * Time::Delta());
         const float distance = *_distance;
         camera.cameraThirdPerson->Zoom(distance);
         // Where a rock pushes the camera in, the full lift would leave the fish below the picture.
@@ -46,6 +64,8 @@ private:
     Ref<Game::FishPlayer> _player;
     std::vector<Ref<Transform>> _effects;
     std::optional<float> _distance;
+    float _washesOver = 0;
+    Vec3 _at = kZero;
 };
 
 }  // namespace
