@@ -547,6 +547,17 @@ void OrbitRig::Reach(const Way& way, float deltaTime, bool snaps) {
         stay();
         return;
     }
+    // Hurried on through views that bring it so near that the body washes over the picture, as round a body beside a
+    // fence, the camera backs out of there at once as soon as the way that it is on is clear beyond that nearness, and
+    // goes on out without waiting: it would otherwise show nothing of the body for as long as the spring takes, and
+    // then cut.
+    const float far = kShut * _framing.WashesOver() + Distance(_pivot, _lastGoal);
+    if (_hurrying && Distance(_pivot + way.offset * _reach.value, _lastGoal) < _framing.WashesOver() &&
+        far <= length * way.clear) {
+        _reach.value =
+            std::max(_reach.value, SceneryClearance(_pivot, way.offset, way.rotation, std::min(far / length, clear)));
+        _clearFor = kClearFor;
+    }
     // On the way back out the camera passes places that were not looked at. From the target itself, where the first of
     // them are not clear but the end of the way is, as where a wheel by the feet hides them only from close by, it goes
     // on to the end at once: it would otherwise stay in the body. Elsewhere it waits until the way has been clear for a

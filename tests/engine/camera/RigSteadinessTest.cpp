@@ -39,7 +39,7 @@ class RigSteadiness : public testing::Test {
 protected:
     static constexpr Vec3 kBodySize{0.6f, 1.2f, 0.6f};
 
-    RigSteadiness() {
+    explicit RigSteadiness(int framesPerSecond = 60) : game(framesPerSecond) {
         rig.object.Add<Camera>();
         rig.target = target;
         rig.orbits = {{{8, 2}, {3, 4}, {-1, 3}}};
@@ -216,6 +216,26 @@ TEST_F(RigSteadiness, HemmedInAtTheBodyItLeavesAtOnceWhenTheWayOpens) {
     for (SceneObject* wall : walls) wall->SetActive(false);
     Watch(1.0 / game.fps);
     EXPECT_LE(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
+}
+
+/// At the frame rate of a busy phone, where the springs take more frames to get round.
+class SlowRigSteadiness : public RigSteadiness {
+protected:
+    SlowRigSteadiness() : RigSteadiness(30) {}
+};
+
+// A nook closes round the body and its way behind, open only ahead of it: the camera hurries round through views that
+// the nook's sides bring so near that the body washes over the picture, and backs out of there as soon as the way opens
+// ahead, rather than show nothing of the body until the springs are round, and then cut.
+TEST_F(SlowRigSteadiness, HurriedRoundANookItBacksOutAsSoonAsTheWayOpens) {
+    Watch(1);
+    const std::vector<std::pair<Vec3, Vec3>> nook = {{{0, 1.5f, -1.3f}, {3, 3, 0.4f}},
+                                                     {{1.3f, 1.5f, 1}, {0.4f, 3, 5}},
+                                                     {{-1.3f, 1.5f, 1}, {0.4f, 3, 5}},
+                                                     {{0, 2.2f, -0.2f}, {3, 0.4f, 2.6f}}};
+    for (const auto& [center, size] : nook) Solid(center, size);
+    const Motion round = Watch(2);
+    EXPECT_EQ(round.cuts, 0) << round;
 }
 
 // The camera has come in for a wall behind it. The wall goes, and in the same frame a slat, drawn but for nothing to
