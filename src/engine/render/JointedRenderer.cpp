@@ -31,11 +31,13 @@ void JointedRenderer::BindLocal(const std::vector<Ref<Transform>>& joints) {
     }
     _joints.clear();
     for (const Ref<Transform>& joint : joints) _joints.push_back({joint});
+    _posedBox.reset();
 }
 
 void JointedRenderer::Bind(const std::vector<Ref<Transform>>& joints) {
     BindLocal(joints);
     for (Joint& joint : _joints) joint.fromMesh = glm::inverse(joint.transform->Matrix()) * transform.Matrix();
+    _posedBox.reset();
 }
 
 const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
@@ -48,6 +50,7 @@ const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
         }
         _jointBounds.clear();
         for (const BoundsBuilder& box : boxes) _jointBounds.push_back(box.Result());
+        ++_measurings;
     }
     return _jointBounds;
 }
@@ -55,13 +58,32 @@ const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
 Bounds JointedRenderer::WorldBounds() const {
     if (!mesh || _joints.empty()) return MeshRenderer::WorldBounds();
     const auto& jointBounds = JointBounds();
-    BoundsBuilder box;
+    // Asked for several times a frame, by culling, posing and whatever keeps the view clear, of models that have mostly
+    // not moved in between.
+    const uint64_t moves = transform.Moves();
+    bool same = _posedBox && _posedBox->measured == _measurings && _posedBox->moves == moves;
+    uint64_t shown = 0;
     for (size_t i = 0; i < _joints.size(); ++i) {
         const Joint& joint = _joints[i];
         if (!jointBounds[i] || !IsShown(joint.transform, object)) continue;
-        box.Add(jointBounds[i]->Transformed(joint.transform->Matrix() * joint.fromMesh));
+        shown |= uint64_t{1} << i;
+        same = same && _posedBox->jointMoves[i] == joint.transform->Moves();
     }
-    return box.ResultOr(transform.Position());
+    if (same && _posedBox->shown == shown) return _posedBox->world;
+    PosedBox& posed = _posedBox ? *_posedBox : _posedBox.emplace();
+    posed.measured = _measurings;
+    posed.moves = moves;
+    posed.shown = shown;
+    posed.jointMoves.assign(_joints.size(), 0);
+    BoundsBuilder box;
+    for (size_t i = 0; i < _joints.size(); ++i) {
+        if ((shown & (uint64_t{1} << i)) == 0) continue;
+        const Transform& joint = *_joints[i].transform;
+        box.Add(jointBounds[i]->Transformed(joint.Matrix() * _joints[i].fromMesh));
+        posed.jointMoves[i] = joint.Moves();
+    }
+    posed.world = box.ResultOr(transform.Position());
+    return posed.world;
 }
 
 std::vector<Mat4> JointedRenderer::Poses() const {

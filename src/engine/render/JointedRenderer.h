@@ -20,7 +20,8 @@ public:
     /// The same for a mesh whose vertices are each given in their own joint's space.
     void BindLocal(const std::vector<Ref<Transform>>& joints);
 
-    /// Follows the joints wherever they go, so scattered parts are never culled by mistake.
+    /// Follows the joints wherever they go, so scattered parts are never culled by mistake. Worked out again only once
+    /// a joint has moved, been shown or hidden, or the mesh has changed.
     [[nodiscard]] Bounds WorldBounds() const override;
     /// The vertices of a joint that is destroyed or switched off are not drawn.
     void Submit(DrawList& list) const override;
@@ -47,12 +48,26 @@ private:
         Mat4 fromMesh{1};
     };
 
+    /// The box in the world, with what it was worked out from: the joints' boxes as measured, the model's pose and each
+    /// joint's, and which joints were shown.
+    static_assert(kMaxJoints <= 64, "which joints are shown is kept in one word");
+    struct PosedBox {
+        uint64_t measured = 0;
+        uint64_t moves = 0;
+        uint64_t shown = 0;
+        std::vector<uint64_t> jointMoves;
+        Bounds world;
+    };
+
     /// The box round each joint's vertices, in the mesh's space; none for a joint without any.
     const std::vector<std::optional<Bounds>>& JointBounds() const;
 
     std::vector<Joint> _joints;
     mutable std::vector<std::optional<Bounds>> _jointBounds;
     mutable std::weak_ptr<char> _measured;
+    /// How many times the joints' boxes have been measured.
+    mutable uint64_t _measurings = 0;
+    mutable std::optional<PosedBox> _posedBox;
 };
 
 }  // namespace engine

@@ -76,7 +76,14 @@ void MeshRenderer::OnDisable() {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(transform.Matrix());
+    // Most meshes stand still, and their boxes are asked for by sight lines, culling and whatever keeps the view clear.
+    const Bounds local = mesh ? mesh->LocalBounds() : Bounds{};
+    const uint64_t moves = transform.Moves();
+    if (!_worldBox || _worldBox->moves != moves || _worldBox->local.center != local.center ||
+        _worldBox->local.extents != local.extents) {
+        _worldBox = WorldBox{moves, local, local.Transformed(transform.Matrix())};
+    }
+    return _worldBox->world;
 }
 
 void MeshRenderer::Submit(DrawList& list) const {

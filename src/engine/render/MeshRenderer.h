@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     /// What a sub-mesh is drawn with: the last material when the list is too short, null for plain vertex colours.
     [[nodiscard]] std::shared_ptr<Material> MaterialOf(size_t subMesh) const;
 
+    /// Worked out again only once the pose or the mesh's box has changed.
     [[nodiscard]] Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
     /// Whether a sight line stops at its mesh, where the pose puts it.
@@ -62,8 +64,15 @@ private:
         const void* asker;
         float share;
     };
+    /// The box in the world, with the pose and the mesh's own box that it was worked out from.
+    struct WorldBox {
+        uint64_t moves;
+        Bounds local;
+        Bounds world;
+    };
     std::weak_ptr<Material> _ownMaterial;
     std::vector<Request> _fades;
+    mutable std::optional<WorldBox> _worldBox;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void Transform::Invalidate() {
     // Resolving a pose resolves its ancestors, so everything below a stale pose is stale already.
     if (_stale) return;
     _stale = true;
+    ++_moves;
     eventMoved.Raise();
     for (const auto& child : object._children) child->transform.Invalidate();
 }

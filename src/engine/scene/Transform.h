@@ -47,6 +47,9 @@ public:
     /// For facilities that mirror poses. Raised when the world pose goes stale, by a change here or above, and not
     /// again until that pose has been read. A handler only takes note: it must not read or move any transform.
     Event<> eventMoved;
+    /// How many times `eventMoved` has been raised: for as long as it stays the same, the world pose is the one last
+    /// read, so that whatever was worked out from it still holds.
+    [[nodiscard]] uint64_t Moves() const { return _moves; }
 
 private:
     friend class SceneObject;
@@ -73,6 +76,7 @@ private:
     Vec3 _scale = kOne;
     mutable WorldPose _world;
     mutable bool _stale = true;
+    uint64_t _moves = 0;
 };
 
 }  // namespace engine
