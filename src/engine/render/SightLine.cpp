@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -106,10 +107,11 @@ private:
 };
 
 /// The running meshes that could stop a line, each with its box where it stood, gathered once a frame into a tree of
-/// boxes kept in the order of a walk through it. The tree is built again only when meshes are enabled or disabled, or
-/// one gains or loses a shape that could stop a line: from one frame to the next most of the scenery stands still, and
-/// what has moved since the tree was built is taken out of it and kept in a small tree of its own, built every frame.
-/// Its lists keep their room from one frame to the next.
+/// boxes kept in the order of a walk through it. From one frame to the next most of the scenery stands still, and only
+/// a few meshes come and go, as the arrows along a belt: what has moved, gained or lost a shape that could stop a line,
+/// come or gone since the tree was built is taken out of it, and what of that still runs is kept in a small tree of its
+/// own, built every frame. The tree is built again once much of it is out of date. Its lists keep their room from one
+/// frame to the next.
 class Gathering {
 public:
     struct Member {
@@ -117,7 +119,8 @@ public:
         Bounds box;
         /// Its place in the order of enabling.
         uint32_t order;
-        /// Moved since the tree was built, so that the box there is out of date and the movers' tree has it.
+        /// Moved, gone or come since the tree was built, so that the box there is out of date, or there is none; the
+        /// movers' tree has it while it runs.
         bool moved = false;
     };
 
@@ -125,11 +128,11 @@ public:
     void Update() {
         const uint64_t frame = Time::FrameCount(), changes = Stage<MeshRenderer>::Changes();
         if (_gathered && frame == _frame && changes == _changes) return;
-        const bool same = _gathered && changes == _changes;
-        _gathered = true;
+        const bool staged = changes != _changes;
+        const bool built = std::exchange(_gathered, true);
         _frame = frame;
         _changes = changes;
-        if (!same || !Refresh()) Build();
+        if (!built || !Refresh(staged)) Build();
     }
 
     /// Calls `visit` with each member whose box `reaches` holds for, as do the boxes of the tree round it.
@@ -146,52 +149,103 @@ public:
 
 private:
     static constexpr uint32_t kLeafSize = 4;
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    /// A running mesh, in the order of enabling, with its place among the members, or none while it has no shape that
+    /// could stop a line.
+    struct Running {
+        MeshRenderer* part;
+        /// Another mesh may come where one has gone.
+        Lifetime life;
+        uint32_t member;
+        uint32_t order;
+    };
 
     void Build() {
         _members.clear();
         _nodes.clear();
         _movers.clear();
         _moverNodes.clear();
-        uint32_t order = 0;
+        _running.clear();
+        _outOfDate = 0;
         for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
+            const auto order = static_cast<uint32_t>(_running.size());
             if (HasSolidLookingShape(*part)) _members.push_back({part, part->WorldBounds(), order});
-            ++order;
+            _running.push_back({part, part->Life(), kNone, order});
         }
+        _nextOrder = static_cast<uint32_t>(_running.size());
         BuildBoxTree(_members, _nodes, kLeafSize, [](const Member& member) { return member.box; });
-        _memberOf.assign(order, kNone);
-        for (uint32_t i = 0; i < _members.size(); ++i) _memberOf[_members[i].order] = i;
+        for (uint32_t i = 0; i < _members.size(); ++i) _running[_members[i].order].member = i;
     }
 
-    /// With the same meshes running as when the tree was built, takes what has moved since into the movers' tree;
-    /// false where the tree must be built again.
-    bool Refresh() {
-        // Past this share of the members moved, the tree is mostly out of date.
+    /// Takes what has moved, gained or lost its shape, come or gone since the tree was built out of it, into the
+    /// movers' tree while it runs; false where the tree must be built again.
+    bool Refresh(bool staged) {
+        // Past this share of the members out of date, the tree is mostly out of date.
         constexpr size_t kMostMoved = 4;
-        const std::vector<MeshRenderer*>& running = Stage<MeshRenderer>::Members();
+        if (staged) FollowTheStage();
         _movers.clear();
         _moverNodes.clear();
-        for (size_t i = 0; i < running.size(); ++i) {
-            const bool shaped = HasSolidLookingShape(*running[i]);
-            if (shaped != (_memberOf[i] != kNone)) return false;
-            if (!shaped) continue;
-            Member& member = _members[_memberOf[i]];
-            const Bounds box = member.part->WorldBounds();
-            member.moved = member.moved || box.center != member.box.center || box.extents != member.box.extents;
-            if (member.moved) _movers.push_back({member.part, box, member.order});
+        for (Running& running : _running) {
+            MeshRenderer& part = *running.part;
+            const bool shaped = HasSolidLookingShape(part);
+            if (running.member != kNone && !shaped) {
+                TakeOut(std::exchange(running.member, kNone));
+            } else if (running.member == kNone && shaped) {
+                running.member = static_cast<uint32_t>(_members.size());
+                _members.push_back({&part, part.WorldBounds(), running.order, true});
+                ++_outOfDate;
+            }
+            if (running.member == kNone) continue;
+            Member& member = _members[running.member];
+            const Bounds box = part.WorldBounds();
+            if (!member.moved && (box.center != member.box.center || box.extents != member.box.extents)) {
+                TakeOut(running.member);
+            }
+            if (member.moved) _movers.push_back({&part, box, member.order, true});
         }
-        if (_movers.size() * kMostMoved > _members.size()) return false;
+        if (_outOfDate * kMostMoved > _members.size()) return false;
         BuildBoxTree(_movers, _moverNodes, kLeafSize, [](const Member& member) { return member.box; });
         return true;
     }
 
+    /// Brings the running meshes up to date with the stage, which has lost some of them and gained others at its end.
+    void FollowTheStage() {
+        const std::vector<MeshRenderer*>& stage = Stage<MeshRenderer>::Members();
+        _following.clear();
+        size_t before = 0;
+        for (MeshRenderer* part : stage) {
+            const auto same = [&](const Running& running) {
+                return running.part == part && running.life.Alive() && running.life == part->Life();
+            };
+            for (; before < _running.size() && !same(_running[before]); ++before) {
+                if (_running[before].member != kNone) TakeOut(_running[before].member);
+            }
+            if (before < _running.size()) {
+                _following.push_back(_running[before++]);
+            } else {
+                _following.push_back({part, part->Life(), kNone, _nextOrder++});
+            }
+        }
+        for (; before < _running.size(); ++before) {
+            if (_running[before].member != kNone) TakeOut(_running[before].member);
+        }
+        std::swap(_running, _following);
+    }
+
+    void TakeOut(uint32_t member) {
+        if (!std::exchange(_members[member].moved, true)) ++_outOfDate;
+    }
+
     bool _gathered = false;
     uint64_t _frame = 0, _changes = 0;
+    /// Those in the tree first, in the order of a walk through it, then those that have come since.
     std::vector<Member> _members;
     std::vector<BoxNode> _nodes;
-    /// For each running mesh, in the order of enabling, its place among the members, or none where it had no shape
-    /// that could stop a line when the tree was built.
-    static constexpr uint32_t kNone = UINT32_MAX;
-    std::vector<uint32_t> _memberOf;
+    std::vector<Running> _running, _following;
+    uint32_t _nextOrder = 0;
+    /// How many members are out of date in the tree, or have come since it was built.
+    size_t _outOfDate = 0;
     std::vector<Member> _movers;
     std::vector<BoxNode> _moverNodes;
 };

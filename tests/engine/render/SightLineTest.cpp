@@ -211,6 +211,19 @@ TEST(SightLine, TheFramesGatheringAnswersAsAScanOfEveryMeshWhateverChangesBetwee
     }
     compare("with boxes moved by a cell alone");
 
+    // A few at a time, as arrows along a belt: one comes, one goes, one is switched off or on again, and the one that
+    // came last goes a frame before the next comes, which may take its place in memory.
+    for (size_t turn = 0; turn < 4; ++turn) {
+        boxes[40 + turn]->Destroy();
+        if (turn > 0) {
+            boxes.back()->Destroy();
+            game.Frames();
+        }
+        add(1);
+        boxes[50 + turn / 2]->SetActive(turn % 2 != 0);
+        compare(fmt::format("with boxes coming and going, turn {}", turn));
+    }
+
     // With nothing enabled or disabled, shapes taken away and given back, bigger.
     for (size_t i = 30; i < 40; ++i) boxes[i]->Get<MeshRenderer>()->mesh = nullptr;
     compare("with shapes taken away");
