@@ -22,6 +22,11 @@ constexpr float kRise = 0.2f, kFall = 0.2f, kRound = 30, kLowerRound = 60;
 // What leaving the view asked for costs, against a score of 1 for keeping the distance: a little for each step up, more
 // for swinging round and for each degree of it, and most for coming lower, which looks up from below.
 constexpr float kRiseCost = 0.05f, kSwingCost = 0.1f, kDegreeCost = 0.1f / 180, kLowerCost = 0.25f, kFallCost = 0.1f;
+/// What a view costs for each share by which it is further from the body, or nearer, than the view asked for: the
+/// player sees the distance change. Rising from a low ring lengthens the way by about a third a step, and rising step
+/// after step, as one way after another shuts while the body backs at the camera, and then dropping back, swings the
+/// distance there and back; swinging round keeps it.
+constexpr float kChangeCost = 0.06f;
 /// How much better than the view held another must score, and for how many seconds running, before the camera leaves
 /// its own; and how near the way of a view held may bring the camera, as a share of the distance at which the body
 /// would wash over the picture, before it counts as shut, and is left at once.
@@ -342,16 +347,24 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
 float OrbitRig::Score(View view, float reached) const {
     // From nearer than where the body washes over the picture, which leaves it undrawn, a view keeps much less.
     constexpr float kWashedOver = 0.5f;
-    const float closest = _framing.Closest();
-    const float keeps = closest > 0 ? std::min(reached / closest, 1.0f) : 1;
+    const float kept = DistanceKept();
+    const float keeps = kept > 0 ? std::min(reached / kept, 1.0f) : 1;
     const float washed = reached < _framing.WashesOver() ? kWashedOver : 0;
-    return keeps - washed - Cost(view.lift, view.swing);
+    const float asked = Length(OffsetOf({}));
+    const float changed = asked > 0 ? std::abs(Length(OffsetOf(view)) / asked - 1) : 0;
+    return keeps - washed - Cost(view.lift, view.swing) - kChangeCost * changed;
+}
+
+float OrbitRig::DistanceKept() const {
+    const float closest = _framing.Closest();
+    if (closest <= 0) return closest;
+    return std::max(std::min(closest, Length(OffsetOf({}))), _framing.WashesOver());
 }
 
 bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
-    const float closest = _framing.Closest();
+    const float kept = DistanceKept();
     const auto reached = [](const Way& way) { return Length(way.offset) * way.clear; };
-    if (closest <= 0) {
+    if (kept <= 0) {
         _held = {};
         _betterFor = 0;
         return false;
@@ -374,7 +387,7 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     const bool backing = Dot(_goalVelocity, Moved().Position() - _lastGoal) > 0;
     const float held = backing ? reachedAhead(_held) : reached(WayOf(_held));
     // Where the view held keeps the distance and costs nothing, nothing could be better.
-    if (_held == View{} && held >= closest) {
+    if (_held == View{} && held >= kept) {
         _betterFor = 0;
         return false;
     }
@@ -390,7 +403,7 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     const float heldScore = Score(_held, held);
     // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
     // as on the way back to the view asked for once the wall is gone.
-    const float margin = held >= closest ? 1e-3f : kClearlyBetter;
+    const float margin = held >= kept ? 1e-3f : kClearlyBetter;
     View best = _held;
     float bestScore = heldScore;
     const auto consider = [&](View view) {

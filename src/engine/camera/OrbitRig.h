@@ -162,8 +162,12 @@ private:
     /// The way of that view if it has been looked along from where the pivot now is, ahead or not, in this placing.
     [[nodiscard]] const Way* LookedAlong(View view) const;
     /// How well a view with a way that reaches so far keeps the distance, less what it costs to leave the view asked
-    /// for: rising least, swinging round more, and coming lower most.
+    /// for: rising least, swinging round more, and coming lower most, and more the more it changes the distance.
     [[nodiscard]] float Score(View view, float reached) const;
+    /// Metres from the body at which a view keeps the distance: as near as `Framing` lets the camera come, or the view
+    /// asked for where that is nearer, as a low ring is, but never so near that the body washes over the picture. A
+    /// low view asked for with its way clear is then held, rather than left for a higher one further off.
+    [[nodiscard]] float DistanceKept() const;
 
     struct Blend {
         Vec3 position;

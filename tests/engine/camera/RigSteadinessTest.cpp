@@ -136,6 +136,17 @@ TEST_F(RigSteadiness, ALowCameraOverTheFloorHoldsItsViewAsTheBodyBacksAndStands)
     EXPECT_GT(Eye().y, rig.nearClip);
 }
 
+// From a bottom ring nearer than the body is kept at, over an open floor with nothing in the way: the camera holds the
+// low view asked for rather than rise over the body to keep further off.
+TEST_F(RigSteadiness, ALowRingNearerThanTheBodyIsKeptAtIsTheViewHeld) {
+    rig.orbits[2] = {-0.3f, 2};
+    rig.elevation = 0;
+    const Motion standing = Watch(2);
+    EXPECT_EQ(standing.swings, 0) << standing;
+    EXPECT_LT(Eye().y, Middle().y);
+    EXPECT_NEAR(Distance(Eye(), Middle()), Length(Vec2(0.3f, 2)), 0.05f);
+}
+
 // A post behind the body, in the way out: backing into it, the camera goes over or round without cutting, and is at
 // rest within a second of the body stopping against it.
 TEST_F(RigSteadiness, ABodyBackingIntoAPostIsFollowedWithoutCuts) {
