@@ -179,7 +179,8 @@ TEST(Sight, AViewTurnedByAFingerPutDownAsAPopupComesUpIsThePlayers) {
     const Ref<Canvas> canvas = look->object->GetInParent<Canvas>();
     ASSERT_TRUE(canvas);
     Ref<SceneObject> dimmer;
-    App::Current().On(Phase::Tasks).Add(App::Current(), [&] {
+    Event<>& tasks = App::Current().On(Phase::Tasks);
+    const Subscription popupComesUp = tasks.Add(App::Current(), [&] {
         const auto began = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
         if (!dimmer && std::ranges::any_of(Input::Touches(), began)) dimmer = ui::AddDimmer(canvas->object).object;
     });
@@ -200,6 +201,7 @@ TEST(Sight, AViewTurnedByAFingerPutDownAsAPopupComesUpIsThePlayers) {
     finger(PointerInput::Kind::Move, {0, 100});
     finger(PointerInput::Kind::Move, {0, 100});
     finger(PointerInput::Kind::Up);
+    tasks.Remove(popupComesUp);
     game.afterFrame = {};
     ASSERT_TRUE(dimmer);
     EXPECT_EQ(ui::HitTest(look->point), dimmer);

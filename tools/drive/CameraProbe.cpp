@@ -283,12 +283,11 @@ void CameraProbe::NoteFingers() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && onLookArea(touch.position)) _lookFingers.insert(touch.id);
     }
-    _fingersNoted = true;
+    _notedIn = Time::FrameCount();
 }
 
 bool CameraProbe::TurnedByPlayer() {
-    if (!_fingersNoted) NoteFingers();
-    _fingersNoted = false;
+    if (_notedIn != Time::FrameCount()) NoteFingers();
     bool turned = false;
     for (const Touch& touch : Input::Touches()) {
         if (!_lookFingers.contains(touch.id)) continue;

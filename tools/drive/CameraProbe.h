@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,9 +71,9 @@ private:
     bool _cutBefore = false;
     bool _filledBefore = false;
     SteadinessJudge _steadiness;
-    /// The touches that began on the look area and are not yet over; whether this frame's were noted as it began.
+    /// The touches that began on the look area and are not yet over, and the frame whose new ones were last noted.
     std::set<int> _lookFingers;
-    bool _fingersNoted = false;
+    std::optional<uint64_t> _notedIn;
 };
 
 }  // namespace drive
