@@ -175,7 +175,7 @@ float OrbitRig::SceneryClearance(Vec3 from, Vec3 offset, Quat facing, float reac
     if (length <= 0 || !camera) return reach;
     const float margin = cameraRadius / length;
     // Every try stays within the first: the camera only comes closer, and its near plane shrinks as it does.
-    const SightLines sight(scenery, Faded::Stops);
+    const SightLines sight = Sight();
     std::array<Vec3, 3> ahead{};
     std::span<const Vec3> points = _framing.Points();
     if (_ahead != kZero) {
@@ -319,6 +319,17 @@ void OrbitRig::Frame() {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
     if (camera) camera->fieldOfView = fieldOfView;
     _framing.Take(framed ? Framing::BodyOf(*framed) : nullptr, boom, camera.Get(), fieldOfView);
+    // What holds the body, as a plant that a fish has swum into, is left undrawn where the camera is, and so shuts no
+    // way: from the body within it, every way out would otherwise be shut.
+    _lookedPast = nullptr;
+    if (_framing.Box()) {
+        const auto holding = Framing::Holding(SightLines(scenery, Faded::Stops), *_framing.Box(), Moved().Position());
+        if (holding) _lookedPast = holding->renderer;
+    }
+}
+
+SightLines OrbitRig::Sight() const {
+    return SightLines(scenery, Faded::Stops, _lookedPast.Get());
 }
 
 void OrbitRig::Follow(Vec3 goal, float deltaTime) {
@@ -658,7 +669,7 @@ bool OrbitRig::ByTheLens(Vec3 eye, Quat facing) const {
     if (reach <= 0) return false;
     const Vec3 along = Normalized(toPivot);
     return Physics::Raycast(eye, along, reach, obstacles).has_value() ||
-           SightLines(scenery, Faded::Stops).First(eye, eye + along * reach).has_value();
+           Sight().First(eye, eye + along * reach).has_value();
 }
 
 bool OrbitRig::SightShutFrom(Vec3 eye) const {
@@ -667,12 +678,12 @@ bool OrbitRig::SightShutFrom(Vec3 eye) const {
     if (!NearPlaneClear(eye, Moved().Rotation())) return true;
     // What first stands in the way where it touches the body's box, as the sand that a fish has sunk into or the rock
     // that it swims by, hides none of it.
-    const auto hit = SightLines(scenery, Faded::Stops).First(eye, *middle);
+    const auto hit = Sight().First(eye, *middle);
     return hit && !_framing.Box()->Intersects({Lerp(eye, *middle, hit->along), Vec3(Framing::kTouching)});
 }
 
 Ref<MeshRenderer> OrbitRig::MovingInTheWay(Vec3 eye, Quat facing) const {
-    const SightLines sight(scenery, Faded::Stops);
+    const SightLines sight = Sight();
     const auto moving = [](const std::optional<SurfaceHit>& hit) {
         return hit && !hit->renderer->still ? hit->renderer : Ref<MeshRenderer>();
     };
@@ -697,7 +708,7 @@ Ref<MeshRenderer> OrbitRig::MovingInTheWay(Vec3 eye, Quat facing) const {
 
 bool OrbitRig::NearPlaneClear(Vec3 eye, Quat facing) const {
     const Ref<Camera> camera = Moved().object.Get<Camera>();
-    return !camera || !CutAcross(SightLines(scenery, Faded::Stops), camera->NearCorners(eye, facing));
+    return !camera || !CutAcross(Sight(), camera->NearCorners(eye, facing));
 }
 
 }  // namespace engine

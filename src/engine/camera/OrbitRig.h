@@ -139,6 +139,8 @@ private:
     /// picture, the camera `distance` away and facing as it last did: however narrow the view, and however fast the
     /// target, the body does not trail out of it.
     [[nodiscard]] float LagInPicture(Vec3 body, Vec3 lag, float distance) const;
+    /// The scenery as the camera sees it: what is drawn, faded or not, but for what holds the body.
+    [[nodiscard]] SightLines Sight() const;
     [[nodiscard]] Transform& Moved() const { return cameraTransform ? *cameraTransform : transform; }
     [[nodiscard]] Vec3 Offset(float atElevation) const;
     [[nodiscard]] float Clearance(Vec3 from, Vec3 offset) const;
@@ -176,6 +178,8 @@ private:
     };
 
     Framing _framing;
+    /// What holds the body framed, which the camera sees past.
+    Ref<MeshRenderer> _lookedPast;
     Vec3 _pivot = kZero;
     Vec3 _lastGoal = kZero;
     /// The share of the orbit's distance that walls leave, and the seconds for which they have left more.

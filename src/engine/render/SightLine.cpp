@@ -262,7 +262,8 @@ std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Fad
     return SightLines(layers, faded).First(from, to);
 }
 
-SightLines::SightLines(LayerMask layers, Faded faded) : _layers(layers), _faded(faded) {}
+SightLines::SightLines(LayerMask layers, Faded faded, const MeshRenderer* past)
+    : _layers(layers), _faded(faded), _past(past) {}
 
 std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     MeshRenderer* nearest = nullptr;
@@ -281,7 +282,7 @@ std::optional<SurfaceHit> SightLines::First(Vec3 from, Vec3 to) const {
     Gathered().ForEach(reaches, [&](const Gathering::Member& member) {
         MeshRenderer& part = *member.part;
         // Its fade and layer count as they are now, not as they were at the gathering.
-        if (!Stops(part, _layers, _faded)) return;
+        if (&part == _past || !Stops(part, _layers, _faded)) return;
         // Affine maps keep the shares of a segment, and which side of a closed surface it starts on, mirrored too.
         const Mat4 toLocal = glm::inverse(part.transform.Matrix());
         const Vec3 start(toLocal * Vec4(from, 1));

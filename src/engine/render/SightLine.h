@@ -32,7 +32,8 @@ std::optional<SurfaceHit> FirstSurface(Vec3 from, Vec3 to, LayerMask layers, Fad
 /// Cheap to make: every caller in a frame shares the one gathering, and a line anywhere is answered.
 class SightLines {
 public:
-    explicit SightLines(LayerMask layers, Faded faded = Faded::SeenThrough);
+    /// Looking past `past` as well, if given, as a thing that the camera leaves undrawn.
+    explicit SightLines(LayerMask layers, Faded faded = Faded::SeenThrough, const MeshRenderer* past = nullptr);
 
     /// As `FirstSurface`.
     [[nodiscard]] std::optional<SurfaceHit> First(Vec3 from, Vec3 to) const;
@@ -40,6 +41,7 @@ public:
 private:
     LayerMask _layers;
     Faded _faded;
+    const MeshRenderer* _past;
 };
 
 /// The first surface that a plane with these corners, in turn round its edge, cuts into: along its edges, and across

@@ -229,6 +229,27 @@ TEST_F(RigSteadiness, HemmedInAtTheBodyItLeavesAtOnceWhenTheWayOpens) {
     EXPECT_LE(share(), 0.5f) << "the eye " << Distance(Eye(), Middle()) << " m from the body";
 }
 
+// A body that steers by the view swims into a plant, drawn but for nothing to collide with, whose foot lies within the
+// stone that it grows from, a shell within a shell: from the body inside, every way out meets the plant, which is left
+// undrawn while it holds the body. The camera keeps its view and its distance, rather than cut round the body or come
+// up to it.
+TEST_F(RigSteadiness, ASteeringBodyInsideAPlantKeepsItsView) {
+    constexpr Vec3 kPlant{0, 1, 4};
+    rig.boom = Boom::Steers;
+    Mesh plant = surfaces::SharpBox({3, 3, 3});
+    plant.Append(surfaces::SharpBox({2, 2, 2}));
+    SceneObject& held = SceneObject::Create("plant");
+    held.transform.SetPosition(kPlant);
+    held.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(plant))).still = true;
+    Watch(1);
+    const float kept = Distance(Eye(), Middle());
+    const Motion swimming = Watch(2.5, {0, 0, 1.6f});
+    ASSERT_TRUE(held.Get<MeshRenderer>()->WorldBounds().Contains(Middle()));
+    EXPECT_EQ(swimming.cuts, 0) << swimming;
+    EXPECT_LE(swimming.swings, 1) << swimming;
+    EXPECT_GT(Distance(Eye(), Middle()), 0.8f * kept) << "kept " << kept << " m before";
+}
+
 /// At the frame rate of a busy phone, where the springs take more frames to get round.
 class SlowRigSteadiness : public RigSteadiness {
 protected:
