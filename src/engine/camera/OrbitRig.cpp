@@ -41,6 +41,8 @@ constexpr float kHurryTime = 0.08f, kMostTurn = 9;
 /// Seconds after a cut before the next; and for which the camera may be so near that the body washes over where the
 /// way held has shut, or where the springs hurry it on to a view, before it cuts.
 constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f, kWashedHurrying = 0.3f;
+/// Degrees within which the springs are nearly at the view held: two steps round.
+constexpr float kNearlyThere = 2 * kRound;
 /// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
@@ -269,10 +271,12 @@ void OrbitRig::Place() {
         const Way held = WayOf(_held);
         return Length(held.offset) * held.clear >= kShut * _framing.WashesOver();
     };
-    const bool cuts =
-        _placed &&
-        ((shut && (_washedFor >= kWashedFor || (_cutFor >= kCutEvery && SightShutFrom(Moved().Position())))) ||
-         (_hurrying && _washedFor >= kWashedHurrying && openAtItsEnd()));
+    // Nor does it cut from beside the body to a view that the springs are nearly at: that shows the body a frame or two
+    // sooner, but jumps.
+    const bool nearlyThere = Angle(OffsetOf({_lift.value, _swing.value}), OffsetOf(_held)) <= kNearlyThere;
+    const bool cuts = _placed && ((shut && ((_washedFor >= kWashedFor && !nearlyThere) ||
+                                            (_cutFor >= kCutEvery && SightShutFrom(Moved().Position())))) ||
+                                  (_hurrying && _washedFor >= kWashedHurrying && !nearlyThere && openAtItsEnd()));
     if (cuts) _cutFor = 0;
     const Way way = Steer(deltaTime, snaps || cuts, shut && !cuts);
     Reach(way, deltaTime, snaps || cuts);
@@ -382,10 +386,18 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     }
     // How far a way reaches now, and as the body goes on for a moment: leaving a way that has shut, the camera takes
     // one that stays open as the body goes on, rather than the first that is open now, which the body may shut in turn.
+    // Across the ground the body goes on no further than the walls ahead of it let it: running at a fence, it turns or
+    // stops there, and the ways round a place beyond the fence, where the fence shuts every one, tell nothing of where
+    // to look from.
+    std::optional<Vec3> ahead;
     const auto reachedAhead = [&](View view) {
         const float now = reached(WayOf(view));
         if (_goalVelocity == kZero) return now;
-        _ahead = ClampLength(_goalVelocity * kLookAhead, kFarthestAhead);
+        if (!ahead) {
+            const Vec3 going = ClampLength(_goalVelocity * kLookAhead, kFarthestAhead), across = Flat(going);
+            ahead = across * Clearance(_pivot, across) + (going - across);
+        }
+        _ahead = *ahead;
         _pivot += _ahead;
         const float then = reached(WayOf(view));
         _pivot -= _ahead;
@@ -463,9 +475,22 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
 }
 
 bool OrbitRig::OpenBetween(View from, View to) const {
+    return OpenBetween(from, to, DeltaAngle(from.swing, to.swing));
+}
+
+std::optional<float> OrbitRig::RoundThroughOpen(View from, View to) const {
+    const float shorter = DeltaAngle(from.swing, to.swing);
+    if (OpenBetween(from, to, shorter)) return shorter;
+    // To a view across the body the longer way round is hardly longer, and where the body stands by a fence, the one
+    // way passes through the views that the fence shuts and the other through the open ones.
+    const float longer = shorter - std::copysign(360.0f, shorter);
+    if (std::abs(shorter) >= 180 - kRound && OpenBetween(from, to, longer)) return longer;
+    return std::nullopt;
+}
+
+bool OrbitRig::OpenBetween(View from, View to, float swing) const {
     // Fine enough not to step over a post or a stalk that the camera would pass.
     constexpr int kSteps = 8;
-    const float swing = DeltaAngle(from.swing, to.swing);
     for (int step = 1; step < kSteps; ++step) {
         const float t = static_cast<float>(step) / kSteps;
         const Way way = WayOf({Lerp(from.lift, to.lift, t), from.swing + swing * t});
@@ -479,15 +504,25 @@ OrbitRig::Way OrbitRig::Steer(float deltaTime, bool snaps, bool hurries) {
         _lift.Set(_held.lift);
         _swing.Set(_held.swing);
         _hurrying = false;
+        _round = 0;
         return WayOf(_held);
     }
     _hurrying = _hurrying || hurries;
+    // Leaving a way that has shut for the view across the body, the springs go round the way that passes through open
+    // views, until they are there or another view is taken.
+    if (hurries) {
+        const std::optional<float> round = RoundThroughOpen({_lift.value, _swing.value}, _held);
+        _round = round && std::abs(*round) > 180 ? std::copysign(1.0f, *round) : 0;
+        _roundTo = _held;
+    }
     const View was{_lift.value, _swing.value};
     const float time = _hurrying ? kHurryTime : kViewTime;
     const float most = _hurrying ? 1e4f : 1;
     _lift.Follow(_held.lift, time, kMostLift * most, deltaTime);
-    // Round the shorter way.
-    const float swing = _swing.value + DeltaAngle(_swing.value, _held.swing);
+    // Round the shorter way, unless the longer was chosen.
+    float round = DeltaAngle(_swing.value, _held.swing);
+    if (_held == _roundTo && round * _round < 0) round += 360 * _round;
+    const float swing = _swing.value + round;
     _swing.Follow(swing, time, kMostSwing * most, deltaTime);
     _swing.value = Repeat(_swing.value + 180, 360) - 180;
     // However far the springs would go, the view turns no more than this in a frame of its own accord, and never cuts.
@@ -501,7 +536,10 @@ OrbitRig::Way OrbitRig::Steer(float deltaTime, bool snaps, bool hurries) {
         _swing.speed *= share;
     }
     const View at{_lift.value, _swing.value};
-    if (std::abs(at.lift - _held.lift) < 1e-3f && std::abs(DeltaAngle(at.swing, _held.swing)) < 0.1f) _hurrying = false;
+    if (std::abs(at.lift - _held.lift) < 1e-3f && std::abs(DeltaAngle(at.swing, _held.swing)) < 0.1f) {
+        _hurrying = false;
+        _round = 0;
+    }
     return WayOf(at);
 }
 

@@ -123,6 +123,11 @@ private:
     bool KeepDistance(float deltaTime, bool snaps);
     /// Whether the views on the way from one to the other, which the camera will pass, leave the body in the picture.
     [[nodiscard]] bool OpenBetween(View from, View to) const;
+    /// As that, swinging so many degrees round from the one to the other, the longer way round or the shorter.
+    [[nodiscard]] bool OpenBetween(View from, View to, float swing) const;
+    /// The degrees that the camera swings round from the one view to the other through views that leave the body in
+    /// the picture: the shorter way, or else, to a view across the body, the longer; none where neither is open.
+    [[nodiscard]] std::optional<float> RoundThroughOpen(View from, View to) const;
     /// The way that the camera is on as it moves to the view held, or cuts to it.
     Way Steer(float deltaTime, bool snaps, bool hurries);
     [[nodiscard]] Vec3 OffsetOf(View view) const;
@@ -214,6 +219,9 @@ private:
     Spring _lift, _swing;
     /// Whether the springs hurry on to the view held, which the camera took because its own way shut.
     bool _hurrying = false;
+    /// The way round that the springs hurry on to `_roundTo`, 1 or -1, where they go the longer way; else 0.
+    float _round = 0;
+    View _roundTo;
     /// How fast the target went in the last frame.
     Vec3 _goalVelocity = kZero;
     /// Where the body is taken to have gone, from where it is, while the rig looks ahead.

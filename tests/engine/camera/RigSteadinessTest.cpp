@@ -270,6 +270,30 @@ TEST_F(SlowRigSteadiness, HurriedRoundANookItBacksOutAsSoonAsTheWayOpens) {
     EXPECT_EQ(round.cuts, 0) << round;
 }
 
+// A long wall close behind the body, as a fence that it stands by, under a low roof: the camera has gone round to one
+// side along the wall, and a post comes in that shuts that side. The view on the other side is as far round one way as
+// the other, and the camera hurries round through the open views ahead of the body rather than those that the wall
+// shuts behind it, in which the body would wash over the picture until it cut.
+TEST_F(SlowRigSteadiness, BesideAWallItGoesRoundTheOpenWay) {
+    Watch(1);
+    // The wall, and a low roof over the body that leaves no rising over it.
+    Solid({0, 2, -1}, {20, 4, 0.4f});
+    Solid({0, 2.8f, -0.3f}, {2, 0.4f, 1.8f});
+    Watch(2);
+    const Vec3 side = Eye() - Middle();
+    ASSERT_GT(std::abs(side.x), 2 * std::abs(side.z)) << fmt::format("the eye ({}, {}) from the body", side.x, side.z);
+    Solid({side.x > 0 ? 1.2f : -1.2f, 2, side.z}, {0.2f, 4, 0.2f});
+    const Camera& camera = *rig.object.Get<Camera>();
+    int cuts = 0, washedOver = 0;
+    for (int frame = 0; frame < 2 * game.fps; ++frame) {
+        cuts += Watch(1.0 / game.fps).cuts;
+        washedOver += camera.ShareOfScreen(*Framing::BodyBox(body)) > 0.5f;
+    }
+    EXPECT_EQ(cuts, 0);
+    // A frame or two as the camera sets off, before it is clear of the post.
+    EXPECT_LE(washedOver, 2);
+}
+
 // The camera has come in for a wall behind it. The wall goes, and in the same frame a slat, drawn but for nothing to
 // collide with, stands across the near plane where the camera is, though not on the way out: while the camera waits to
 // back out, it does not stay with its near plane in the slat.
