@@ -41,8 +41,8 @@ constexpr float kHurryTime = 0.08f, kMostTurn = 9;
 /// Seconds after a cut before the next; and for which the camera may be so near that the body washes over where the
 /// way held has shut, or where the springs hurry it on to a view, before it cuts.
 constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f, kWashedHurrying = 0.3f;
-/// Degrees within which the springs are nearly at the view held: two steps round.
-constexpr float kNearlyThere = 2 * kRound;
+/// Degrees within which the springs are nearly at the view held: three steps round, which they turn in ten frames.
+constexpr float kNearlyThere = 3 * kRound;
 /// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
@@ -271,7 +271,7 @@ void OrbitRig::Place() {
         const Way held = WayOf(_held);
         return Length(held.offset) * held.clear >= kShut * _framing.WashesOver();
     };
-    // Nor does it cut from beside the body to a view that the springs are nearly at: that shows the body a frame or two
+    // Nor does it cut from beside the body to a view that the springs are nearly at: that shows the body a few frames
     // sooner, but jumps.
     const bool nearlyThere = Angle(OffsetOf({_lift.value, _swing.value}), OffsetOf(_held)) <= kNearlyThere;
     const bool cuts = _placed && ((shut && ((_washedFor >= kWashedFor && !nearlyThere) ||
