@@ -46,8 +46,12 @@ constexpr float kNearlyThere = 3 * kRound;
 /// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
-/// Seconds ahead for which a way taken from one that has shut must stay open, as the body goes on.
+/// Seconds ahead for which a way taken from one that has shut must stay open, as the body goes on, and the metres that
+/// the body is taken to go on in that time at most, as in a fall.
 constexpr float kLookAhead = 0.3f, kFarthestAhead = 1.5f;
+/// Seconds for which a way taken from one that the body backing at the camera shuts may be looked along further ahead,
+/// at most, and the seconds between looks; and the change of a pace, in m/s², under which the body keeps it.
+constexpr float kLongestAhead = 1.2f, kAheadStep = 0.1f, kKeptPace = 4;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
 constexpr float kClearFor = 0.15f, kOutTime = 0.2f, kMostOut = 15;
@@ -347,7 +351,10 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     const Vec3 at = _framing.Body() ? _framing.Body()->transform.Position() : goal;
     const float went = Distance(at, std::exchange(_lastBody, at));
     _stillFor = went < kStill * deltaTime ? _stillFor + deltaTime : 0;
-    _goalVelocity = deltaTime > 0 && !_snap ? (goal - was) / deltaTime : kZero;
+    const Vec3 velocity = deltaTime > 0 && !_snap ? (goal - was) / deltaTime : kZero;
+    const bool kept = velocity != kZero && Length(Flat(velocity - _goalVelocity)) < kKeptPace * deltaTime;
+    _paceKeptFor = kept ? _paceKeptFor + deltaTime : 0;
+    _goalVelocity = velocity;
     const float level = Closing(horizontalDamping, deltaTime);
     const Vec3 closing = _snap ? kOne : Vec3(level, Closing(verticalDamping, deltaTime), level);
     const Vec3 lag = (_pivot - goal) * (1.0f - closing);
@@ -384,31 +391,38 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         _betterFor = 0;
         return false;
     }
-    // How far a way reaches now, and as the body goes on for a moment: leaving a way that has shut, the camera takes
-    // one that stays open as the body goes on, rather than the first that is open now, which the body may shut in turn.
-    // Across the ground the body goes on no further than the walls ahead of it let it: running at a fence, it turns or
-    // stops there, and the ways round a place beyond the fence, where the fence shuts every one, tell nothing of where
-    // to look from.
-    std::optional<Vec3> ahead;
-    const auto reachedAhead = [&](View view) {
-        const float now = reached(WayOf(view));
-        if (_goalVelocity == kZero) return now;
-        if (!ahead) {
-            const Vec3 going = ClampLength(_goalVelocity * kLookAhead, kFarthestAhead), across = Flat(going);
-            ahead = across * Clearance(_pivot, across) + (going - across);
+    // How far a way reaches now, and as the body goes on, looked along every `step` seconds for `seconds`: leaving a
+    // way that has shut, the camera takes one that stays open as the body goes on, rather than the first that is open
+    // now, which the body may shut in turn. The body is taken to go on no further than `kFarthestAhead`, or than it
+    // goes in the time beyond a look-ahead: from there on the view held is judged by its own look-ahead. Across the
+    // ground it goes on no further than the walls ahead of it let it: running at a fence, it turns or stops there, and
+    // the ways round a place beyond the fence, where the fence shuts every one, tell nothing of where to look from. It
+    // stops looking once the way could do no better than `hopeless` says.
+    std::optional<std::pair<float, float>> room;
+    const auto reachedAhead = [&](View view, float seconds, float step, auto&& hopeless) {
+        float least = reached(WayOf(view));
+        if (_goalVelocity == kZero) return least;
+        const float farthest = std::max(kFarthestAhead, Length(_goalVelocity) * (seconds - kLookAhead));
+        if (!room || room->first != seconds) {
+            const Vec3 across = Flat(ClampLength(_goalVelocity * seconds, farthest));
+            room = {seconds, Length(across) * Clearance(_pivot, across)};
         }
-        _ahead = *ahead;
-        _pivot += _ahead;
-        const float then = reached(WayOf(view));
-        _pivot -= _ahead;
+        for (float then = step; then < seconds + step / 2 && !hopeless(least); then += step) {
+            const Vec3 going = ClampLength(_goalVelocity * then, farthest), across = Flat(going);
+            _ahead = ClampLength(across, room->second) + (going - across);
+            _pivot += _ahead;
+            least = std::min(least, reached(WayOf(view)));
+            _pivot -= _ahead;
+        }
         _ahead = kZero;
-        return std::min(now, then);
+        return least;
     };
+    const auto never = [](float) { return false; };
     // A body backing at the camera shuts the way held from behind it: the view is left as soon as the body, going on,
     // would shut it, so that the camera turns away in time rather than be pushed in and then cut away, as where the
     // body backs in under a deck.
     const bool backing = Dot(_goalVelocity, Moved().Position() - _lastGoal) > 0;
-    const float held = backing ? reachedAhead(_held) : reached(WayOf(_held));
+    const float held = backing ? reachedAhead(_held, kLookAhead, kLookAhead, never) : reached(WayOf(_held));
     // Where the view held keeps the distance and costs nothing, nothing could be better.
     if (_held == View{} && held >= kept) {
         _betterFor = 0;
@@ -424,6 +438,16 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         return false;
     }
     const float heldScore = Score(_held, held);
+    // Leaving a way that the body backing at the camera shuts, as it backs under a beam that crosses one way after
+    // the other, the camera takes one that stays open until the body would reach where the camera is, rather than the
+    // next one up, which the body shuts a moment later in turn: the camera would climb one step after another and then
+    // drop, and the distance pump. But only as far ahead as the body has kept its pace: further on its path is a guess.
+    const float pace = Length(_goalVelocity);
+    const float lasting = shut && backing && pace > 0
+                              ? std::clamp(std::min(Distance(Moved().Position(), _lastGoal) / pace, _paceKeptFor),
+                                           kLookAhead, kLongestAhead)
+                              : kLookAhead;
+    const float step = lasting > kLookAhead ? kAheadStep : kLookAhead;
     // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
     // as on the way back to the view asked for once the wall is gone.
     const float margin = held >= kept ? 1e-3f : kClearlyBetter;
@@ -440,7 +464,10 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         const float walls = Clearance(_pivot, offset);
         if (Score(view, Length(offset) * walls) <= bestScore) return;
         const float now = reached(WayOf(view, walls));
-        const float score = Score(view, shut ? reachedAhead(view) : now);
+        const float score =
+            shut ? Score(view, reachedAhead(view, lasting, step,
+                                            [&](float least) { return Score(view, least) <= bestScore; }))
+                 : Score(view, now);
         if (score > bestScore) {
             best = view;
             bestScore = score;

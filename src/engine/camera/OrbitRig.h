@@ -222,8 +222,10 @@ private:
     /// The way round that the springs hurry on to `_roundTo`, 1 or -1, where they go the longer way; else 0.
     float _round = 0;
     View _roundTo;
-    /// How fast the target went in the last frame.
+    /// How fast the target went in the last frame, and the seconds for which it has kept about that pace over the
+    /// ground.
     Vec3 _goalVelocity = kZero;
+    float _paceKeptFor = 0;
     /// Where the body is taken to have gone, from where it is, while the rig looks ahead.
     Vec3 _ahead = kZero;
     /// Seconds since the camera last cut to a view, and for which it has been so near that the body washes over.

@@ -158,6 +158,24 @@ TEST_F(RigSteadiness, ABodyBackingIntoAPostIsFollowedWithoutCuts) {
     ExpectAtRestInSight();
 }
 
+// A thin beam across the way, over the camera and behind it, as the edge of a cap or a deck: running backwards at the
+// camera, the body brings the way of one view after another across the beam, each a moment after the last, the views
+// higher up later. Once its own way is about to be crossed, the camera does not climb one step to a view that the beam
+// crosses a moment later, and on and on, and then drop: it rises over the beam or comes lower under it at most once.
+TEST_F(RigSteadiness, RunningBackUnderABeamTheCameraDoesNotClimbStepByStep) {
+    for (const float height : {1.4f, 1.6f}) {
+        SCOPED_TRACE(fmt::format("the beam {} m up", height));
+        SceneObject& beam = Solid({0, height, -6}, {30, 0.2f, 0.2f});
+        Stand({0, 0, 0});
+        rig.SnapBehindTarget();
+        Watch(1);
+        const Motion backing = Watch(3, {0, 0, -4.5f});
+        EXPECT_EQ(backing.cuts, 0) << backing;
+        EXPECT_LE(backing.swings, 2) << backing;
+        beam.SetActive(false);
+    }
+}
+
 // A ledge low over the body and far behind it, which the top ring is above: the camera comes lower, beneath it, and
 // glides up again as the body walks out from under it into the open.
 TEST_F(RigSteadiness, UnderALedgeTheCameraComesLowerAndRisesAgainOutsideIt) {
