@@ -442,8 +442,10 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     // the other, the camera takes one that stays open until the body would reach where the camera is, rather than the
     // next one up, which the body shuts a moment later in turn: the camera would climb one step after another and then
     // drop, and the distance pump. But only as far ahead as the body has kept its pace: further on its path is a guess.
+    // So it is for a body that goes where the camera looks, as a fish: it turns as the view does, and the view taken
+    // sends it elsewhere than where it was going.
     const float pace = Length(_goalVelocity);
-    const float lasting = shut && backing && pace > 0
+    const float lasting = shut && backing && pace > 0 && boom != Boom::Steers
                               ? std::clamp(std::min(Distance(Moved().Position(), _lastGoal) / pace, _paceKeptFor),
                                            kLookAhead, kLongestAhead)
                               : kLookAhead;
