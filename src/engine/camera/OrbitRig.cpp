@@ -50,7 +50,8 @@ constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
 /// the body is taken to go on in that time at most, as in a fall.
 constexpr float kLookAhead = 0.3f, kFarthestAhead = 1.5f;
 /// Seconds for which a way taken from one that the body backing at the camera shuts may be looked along further ahead,
-/// at most, and the seconds between looks; and the change of a pace, in m/s², under which the body keeps it.
+/// at most, and the seconds between looks; and the change of a pace, in m/s², under which the body keeps it, as it does
+/// while it only speeds up on its course.
 constexpr float kLongestAhead = 1.2f, kAheadStep = 0.1f, kKeptPace = 4;
 /// Seconds for which the way must be clear further out before the camera backs out along it, so that it does not come
 /// in and back out in turn; then the spring that takes it out, and the most metres a second.
@@ -352,7 +353,13 @@ void OrbitRig::Follow(Vec3 goal, float deltaTime) {
     const float went = Distance(at, std::exchange(_lastBody, at));
     _stillFor = went < kStill * deltaTime ? _stillFor + deltaTime : 0;
     const Vec3 velocity = deltaTime > 0 && !_snap ? (goal - was) / deltaTime : kZero;
-    const bool kept = velocity != kZero && Length(Flat(velocity - _goalVelocity)) < kKeptPace * deltaTime;
+    // Speeding up on its course, as over its first strides from standing, the body keeps its pace: its path ahead is no
+    // more of a guess than at a steady run, and a way that it shuts just after it set off is left for one that stays
+    // open, as later on.
+    const Vec3 course = Normalized(Flat(_goalVelocity)), change = Flat(velocity - _goalVelocity);
+    const float on = Dot(change, course);
+    const bool kept = velocity != kZero && (Length(change) < kKeptPace * deltaTime ||
+                                            (on >= 0 && Length(change - course * on) < kKeptPace * deltaTime));
     _paceKeptFor = kept ? _paceKeptFor + deltaTime : 0;
     _goalVelocity = velocity;
     const float level = Closing(horizontalDamping, deltaTime);
@@ -449,7 +456,8 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
                               ? std::clamp(std::min(Distance(Moved().Position(), _lastGoal) / pace, _paceKeptFor),
                                            kLookAhead, kLongestAhead)
                               : kLookAhead;
-    const float step = lasting > kLookAhead ? kAheadStep : kLookAhead;
+    // Looks `kLookAhead` apart would step over the beam: while the body backs, the camera looks every `kAheadStep`.
+    const float step = shut && backing ? kAheadStep : kLookAhead;
     // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
     // as on the way back to the view asked for once the wall is gone.
     const float margin = held >= kept ? 1e-3f : kClearlyBetter;
