@@ -452,12 +452,13 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     // So it is for a body that goes where the camera looks, as a fish: it turns as the view does, and the view taken
     // sends it elsewhere than where it was going.
     const float pace = Length(_goalVelocity);
-    const float lasting = shut && backing && pace > 0 && boom != Boom::Steers
+    const bool alongItsPath = shut && backing && pace > 0 && boom != Boom::Steers;
+    const float lasting = alongItsPath
                               ? std::clamp(std::min(Distance(Moved().Position(), _lastGoal) / pace, _paceKeptFor),
                                            kLookAhead, kLongestAhead)
                               : kLookAhead;
-    // Looks `kLookAhead` apart would step over the beam: while the body backs, the camera looks every `kAheadStep`.
-    const float step = shut && backing ? kAheadStep : kLookAhead;
+    // Looks `kLookAhead` apart would step over the beam: along the body's path, the camera looks every `kAheadStep`.
+    const float step = alongItsPath ? kAheadStep : kLookAhead;
     // Another must be clearly better, unless the view held keeps all of the distance and the other does too for less,
     // as on the way back to the view asked for once the wall is gone.
     const float margin = held >= kept ? 1e-3f : kClearlyBetter;
