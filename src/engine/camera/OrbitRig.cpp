@@ -437,8 +437,6 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
     }
     // Settled on a target standing still, the camera keeps its view while the way stays open: a view that only now
     // scores better, as when an idle body's box changes, would move a camera that the player expects at rest.
-    // Settled on a target standing still, the camera keeps its view while the way stays open: a view that only now
-    // scores better, as when an idle body's box changes, would move a camera that the player expects at rest.
     const bool shut = held < kShut * _framing.WashesOver();
     if (_stillFor >= kSettleAfter && !shut && !snaps) {
         _betterFor = 0;
