@@ -43,6 +43,9 @@ constexpr float kHurryTime = 0.08f, kMostTurn = 9;
 constexpr float kCutEvery = 1.2f, kWashedFor = 0.1f, kWashedHurrying = 0.3f;
 /// Degrees within which the springs are nearly at the view held: three steps round, which they turn in ten frames.
 constexpr float kNearlyThere = 3 * kRound;
+/// Degrees by which the camera may face behind the way that it is on, as when it swings round fast from above, before
+/// the springs wait for it to turn after them.
+constexpr float kLagging = 15;
 /// Metres from the camera within which what comes into its way would soon be in its near plane, and the seconds for
 /// which what comes in further off must stay before the camera comes in for it.
 constexpr float kByTheLens = 1, kCrossingFor = 0.15f;
@@ -473,10 +476,14 @@ bool OrbitRig::KeepDistance(float deltaTime, bool snaps) {
         const float walls = Clearance(_pivot, offset);
         if (Score(view, Length(offset) * walls) <= bestScore) return;
         const float now = reached(WayOf(view, walls));
-        const float score =
-            shut ? Score(view, reachedAhead(view, lasting, step,
-                                            [&](float least) { return Score(view, least) <= bestScore; }))
-                 : Score(view, now);
+        // While the body backs at the camera, a view lower than the one held is judged as that is, ahead: lower ways
+        // are the first that it shuts as it backs in under something, and the camera would come down into a way that
+        // the body shuts a moment later, and climb again.
+        const auto hopeless = [&](float least) { return Score(view, least) <= bestScore; };
+        const float score = shut ? Score(view, reachedAhead(view, lasting, step, hopeless))
+                            : backing && view.lift < _held.lift
+                                ? Score(view, reachedAhead(view, kLookAhead, kLookAhead, hopeless))
+                                : Score(view, now);
         if (score > bestScore) {
             best = view;
             bestScore = score;
@@ -562,10 +569,15 @@ OrbitRig::Way OrbitRig::Steer(float deltaTime, bool snaps, bool hurries) {
     _swing.Follow(swing, time, kMostSwing * most, deltaTime);
     _swing.value = Repeat(_swing.value + 180, 360) - 180;
     // However far the springs would go, the view turns no more than this in a frame of its own accord, and never cuts.
+    // The camera's own turn is held to as much, but on its whole rotation: swinging round a body seen from above, it
+    // turns further than its way out does, and falls behind that way, further every frame. Once it is so far behind,
+    // the springs wait for it, or they would take it round out of its own sight of the body.
     const View now{_lift.value, _swing.value};
     const float turned = Angle(OffsetOf(was), OffsetOf(now));
-    if (turned > kMostTurn) {
-        const float share = kMostTurn / turned;
+    const bool lagging = !_turnedByInput && !_blend && Angle(Moved().Forward(), FacingOf(was) * kForward) > kLagging;
+    const float mostTurn = lagging ? 0 : kMostTurn;
+    if (turned > mostTurn) {
+        const float share = mostTurn / turned;
         _lift.value = Lerp(was.lift, now.lift, share);
         _swing.value = was.swing + DeltaAngle(was.swing, now.swing) * share;
         _lift.speed *= share;
@@ -707,6 +719,10 @@ void OrbitRig::Glide(Vec3& position, Quat& rotation, float deltaTime) {
     rotation = turning;
 }
 
+Quat OrbitRig::FacingOf(View view) const {
+    return LookRotation(-OffsetOf(view)) * Euler(-aimLift, 0, 0);
+}
+
 Vec3 OrbitRig::OffsetOf(View view) const {
     // Above the top ring, the camera draws in over the target, to look straight down from the top ring's height.
     constexpr float kLeastRadius = 0.15f;
@@ -730,7 +746,7 @@ OrbitRig::Way OrbitRig::WayOf(View view) const {
 OrbitRig::Way OrbitRig::WayOf(View view, float walls) const {
     if (const Way* looked = LookedAlong(view)) return *looked;
     const Vec3 offset = OffsetOf(view);
-    const Quat rotation = LookRotation(-offset) * Euler(-aimLift, 0, 0);
+    const Quat rotation = FacingOf(view);
     const Way way{offset, rotation, SceneryClearance(_pivot, offset, rotation, walls)};
     _looked.push_back({view, _pivot, _ahead, way});
     return way;

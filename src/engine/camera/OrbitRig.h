@@ -131,6 +131,8 @@ private:
     /// The way that the camera is on as it moves to the view held, or cuts to it.
     Way Steer(float deltaTime, bool snaps, bool hurries);
     [[nodiscard]] Vec3 OffsetOf(View view) const;
+    /// How the camera faces from that view: at the pivot, lifted by `aimLift`.
+    [[nodiscard]] Quat FacingOf(View view) const;
     /// How far along that way the camera goes.
     void Reach(const Way& way, float deltaTime, bool snaps);
     /// Hemmed in all round, the camera is at the target, which may be in the scenery, as under a low roof over the
