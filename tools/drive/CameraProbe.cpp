@@ -220,9 +220,9 @@ std::optional<std::string> CameraProbe::Look(Renderer& display) {
         _sighting = bodyShown ? std::optional(Sight(display, *body)) : std::nullopt;
     }
     if (!fault) fault = Unseen(*camera, bodyShown ? body.Get() : nullptr);
-    // Judged every frame, so that each is judged against the one before, and tallied rather than counted as a fault:
-    // the rig does not yet move like a camera everywhere.
-    JudgeSteadiness(*camera, bodyShown ? body.Get() : nullptr);
+    // Judged every frame, whatever else is wrong, so that each is judged against the one before.
+    std::optional<std::string> unsteady = JudgeSteadiness(*camera, bodyShown ? body.Get() : nullptr);
+    if (!fault) fault = std::move(unsteady);
     if (fault) *fault += " with the eye at " + Where(camera->transform.Position());
     return fault;
 }
@@ -245,14 +245,14 @@ std::optional<std::string> CameraProbe::Unseen(const Camera& camera, const Scene
                        _sighting->covers * 100);
 }
 
-void CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body) {
+std::optional<std::string> CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body) {
     const bool turned = TurnedByPlayer();
     const std::optional<PlayerObservation> player = ObservePlayer();
     // What a tour or a close-up does is scripted; only the rig's following is judged, and not while the player dies or
     // falls where nothing lies below, which the camera may follow as it will.
     if (!body || !player || !Followed(camera) || PlayerOutOfPlay()) {
         _steadiness.Forget();
-        return;
+        return std::nullopt;
     }
     const std::optional<Bounds> box = Framing::BodyBox(*body);
     const Vec3 aim = box ? box->center : player->position;
@@ -263,12 +263,12 @@ void CameraProbe::JudgeSteadiness(const Camera& camera, const SceneObject* body)
         if (hit && !hit->renderer->object.IsWithin(*body)) return true;
         return CutAcross(sight, camera.NearCorners(lastEye, camera.transform.Rotation())).has_value();
     };
-    _steadiness.Judge({.time = Time::Now(),
-                       .eye = camera.transform.Position(),
-                       .forward = camera.transform.Forward(),
-                       .body = player->position,
-                       .turnedByPlayer = turned,
-                       .wayShut = wayShut});
+    return _steadiness.Judge({.time = Time::Now(),
+                              .eye = camera.transform.Position(),
+                              .forward = camera.transform.Forward(),
+                              .body = player->position,
+                              .turnedByPlayer = turned,
+                              .wayShut = wayShut});
 }
 
 void CameraProbe::NoteFingers() {

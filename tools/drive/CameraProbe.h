@@ -42,8 +42,9 @@ Sighting Sight(engine::Renderer& display, const engine::SceneObject& body);
 /// faded filling much of the picture. A few times a second it takes a small picture of the frame and reads from it
 /// whether the player can be seen: out of the picture or wholly hidden for longer than something swinging past takes
 /// is a fault, unless they are dying, falling where nothing lies below, or being put back. While the rig places the
-/// camera, it also judges from the pose as drawn whether the camera moves like one, but while the player is dying or
-/// falling where nothing lies below, and tallies what it finds (`SteadinessJudge`) without counting it as a fault.
+/// camera, it also judges from the pose as drawn whether the camera moves like one (`SteadinessJudge`), but while the
+/// player is dying or falling where nothing lies below: a camera that pumps, snaps or will not come to rest is at
+/// fault.
 class CameraProbe {
 public:
     /// What is wrong in this frame, or nothing.
@@ -60,7 +61,7 @@ public:
 
 private:
     std::optional<std::string> Unseen(const engine::Camera& camera, const engine::SceneObject* body);
-    void JudgeSteadiness(const engine::Camera& camera, const engine::SceneObject* body);
+    std::optional<std::string> JudgeSteadiness(const engine::Camera& camera, const engine::SceneObject* body);
     /// Whether a finger on the look area moved in this frame.
     bool TurnedByPlayer();
 
