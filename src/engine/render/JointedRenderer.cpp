@@ -1,5 +1,6 @@
 #include "engine/render/JointedRenderer.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -12,14 +13,14 @@
 namespace engine {
 namespace {
 
-/// Looks at the switches only, which hold also in a tree that is not in the scene.
-bool IsShown(const Ref<Transform>& joint, const SceneObject& model) {
-    if (!joint) return false;
-    if (joint->object.IsActive()) return true;
-    for (Ref<SceneObject> object = joint->object; object && !model.IsWithin(*object); object = object->Parent()) {
-        if (!object->ActiveSelf()) return false;
+/// The joint where it is shown. Looks at the switches only, which hold also in a tree that is not in the scene.
+const Transform* Shown(const Ref<Transform>& joint, const SceneObject& model) {
+    const Transform* shown = joint.Get();
+    if (!shown || shown->object.IsActive()) return shown;
+    for (Ref<SceneObject> object = shown->object; object && !model.IsWithin(*object); object = object->Parent()) {
+        if (!object->ActiveSelf()) return nullptr;
     }
-    return true;
+    return shown;
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void JointedRenderer::Bind(const std::vector<Ref<Transform>>& joints) {
 
 const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
     const std::shared_ptr<char>& token = mesh->GetRevision().Token();
-    if (_measured.lock() != token) {
+    // The same owner as the token kept, without taking a share of it, which is asked every time the box is.
+    if (_measured.owner_before(token) || token.owner_before(_measured)) {
         _measured = token;
         std::array<BoundsBuilder, kMaxJoints> boxes;
         for (const Vertex& vertex : mesh->vertices) {
@@ -63,11 +65,13 @@ Bounds JointedRenderer::WorldBounds() const {
     const uint64_t moves = transform.Moves();
     bool same = _posedBox && _posedBox->measured == _measurings && _posedBox->moves == moves;
     uint64_t shown = 0;
+    std::array<const Transform*, kMaxJoints> joints{};
     for (size_t i = 0; i < _joints.size(); ++i) {
-        const Joint& joint = _joints[i];
-        if (!jointBounds[i] || !IsShown(joint.transform, object)) continue;
+        const Transform* joint = jointBounds[i] ? Shown(_joints[i].transform, object) : nullptr;
+        if (!joint) continue;
+        joints[i] = joint;
         shown |= uint64_t{1} << i;
-        same = same && _posedBox->jointMoves[i] == joint.transform->Moves();
+        same = same && _posedBox->jointMoves[i] == joint->Moves();
     }
     if (same && _posedBox->shown == shown) return _posedBox->world;
     PosedBox& posed = _posedBox ? *_posedBox : _posedBox.emplace();
@@ -77,10 +81,10 @@ Bounds JointedRenderer::WorldBounds() const {
     posed.jointMoves.assign(_joints.size(), 0);
     BoundsBuilder box;
     for (size_t i = 0; i < _joints.size(); ++i) {
-        if ((shown & (uint64_t{1} << i)) == 0) continue;
-        const Transform& joint = *_joints[i].transform;
-        box.Add(jointBounds[i]->Transformed(joint.Matrix() * _joints[i].fromMesh));
-        posed.jointMoves[i] = joint.Moves();
+        const Transform* joint = joints[i];
+        if (!joint) continue;
+        box.Add(jointBounds[i]->Transformed(joint->Matrix() * _joints[i].fromMesh));
+        posed.jointMoves[i] = joint->Moves();
     }
     posed.world = box.ResultOr(transform.Position());
     return posed.world;
@@ -92,7 +96,8 @@ std::vector<Mat4> JointedRenderer::Poses() const {
     std::vector<Mat4> poses;
     poses.reserve(_joints.size());
     for (const Joint& joint : _joints) {
-        poses.push_back(IsShown(joint.transform, object) ? joint.transform->Matrix() * joint.fromMesh : collapsed);
+        const Transform* shown = Shown(joint.transform, object);
+        poses.push_back(shown ? shown->Matrix() * joint.fromMesh : collapsed);
     }
     return poses;
 }
