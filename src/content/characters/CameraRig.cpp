@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BoundsBuilder.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/SightLine.h"
 #include "engine/render/Stage.h"
 #include "engine/render/StaticMerge.h"
@@ -109,8 +110,8 @@ private:
         BoundsBuilder plane;
         for (const Vec3 corner : corners) plane.Add(corner);
         const Bounds lens = plane.ResultOr(kZero);
-        for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
-            if (part->HasSolidShape() || part->Opacity() <= 0 || (_body && part->object.IsWithin(*_body))) continue;
+        for (JointedRenderer* part : Stage<JointedRenderer>::Members()) {
+            if (part->Opacity() <= 0 || (_body && part->object.IsWithin(*_body))) continue;
             const Bounds box = part->WorldBounds();
             if (!box.Intersects(lens) && camera.ShareOfScreen(box) <= Framing::kCrowding) continue;
             LeaveUndrawn(*part);
