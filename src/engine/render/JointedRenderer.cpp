@@ -65,7 +65,8 @@ Bounds JointedRenderer::WorldBounds() const {
     const uint64_t moves = transform.Moves();
     bool same = _posedBox && _posedBox->measured == _measurings && _posedBox->moves == moves;
     uint64_t shown = 0;
-    std::array<const Transform*, kMaxJoints> joints{};
+    // Only those shown are set.
+    std::array<const Transform*, kMaxJoints> joints;
     for (size_t i = 0; i < _joints.size(); ++i) {
         const Transform* joint = jointBounds[i] ? Shown(_joints[i].transform, object) : nullptr;
         if (!joint) continue;
@@ -81,8 +82,8 @@ Bounds JointedRenderer::WorldBounds() const {
     posed.jointMoves.assign(_joints.size(), 0);
     BoundsBuilder box;
     for (size_t i = 0; i < _joints.size(); ++i) {
+        if ((shown & (uint64_t{1} << i)) == 0) continue;
         const Transform* joint = joints[i];
-        if (!joint) continue;
         box.Add(jointBounds[i]->Transformed(joint->Matrix() * _joints[i].fromMesh));
         posed.jointMoves[i] = joint->Moves();
     }
