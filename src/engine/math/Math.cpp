@@ -113,9 +113,4 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
-Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
-}
-
 }  // namespace engine

@@ -130,6 +130,9 @@ float Angle(Quat a, Quat b);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
-Mat4 Compose(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = kOne);
+inline Mat4 Compose(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = kOne) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/BoundsBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
+#include "engine/render/View.h"
 
 namespace engine {
 namespace {
@@ -59,11 +60,15 @@ const std::vector<std::optional<Bounds>>& JointedRenderer::JointBounds() const {
 
 Bounds JointedRenderer::WorldBounds() const {
     if (!mesh || _joints.empty()) return MeshRenderer::WorldBounds();
+    return *MeasurePose(nullptr);
+}
+
+std::optional<Bounds> JointedRenderer::MeasurePose(const View* seenBy) const {
     const auto& jointBounds = JointBounds();
     // Asked for several times a frame, by culling, posing and whatever keeps the view clear, of models that have mostly
     // not moved in between.
     const uint64_t moves = transform.Moves();
-    bool same = _posedBox && _posedBox->measured == _measurings && _posedBox->moves == moves;
+    bool same = _posedBox && _posedBox->whole && _posedBox->measured == _measurings && _posedBox->moves == moves;
     uint64_t shown = 0;
     // Only those shown are set.
     std::array<const Transform*, kMaxJoints> joints;
@@ -76,17 +81,21 @@ Bounds JointedRenderer::WorldBounds() const {
     }
     if (same && _posedBox->shown == shown) return _posedBox->world;
     PosedBox& posed = _posedBox ? *_posedBox : _posedBox.emplace();
-    posed.measured = _measurings;
-    posed.moves = moves;
-    posed.shown = shown;
+    posed.whole = false;
     posed.jointMoves.assign(_joints.size(), 0);
     BoundsBuilder box;
     for (size_t i = 0; i < _joints.size(); ++i) {
         if ((shown & (uint64_t{1} << i)) == 0) continue;
         const Transform* joint = joints[i];
-        box.Add(jointBounds[i]->Transformed(joint->Matrix() * _joints[i].fromMesh));
+        const Bounds part = jointBounds[i]->Transformed(joint->Matrix() * _joints[i].fromMesh);
+        if (seenBy && seenBy->Sees(part)) return std::nullopt;
+        box.Add(part);
         posed.jointMoves[i] = joint->Moves();
     }
+    posed.whole = true;
+    posed.measured = _measurings;
+    posed.moves = moves;
+    posed.shown = shown;
     posed.world = box.ResultOr(transform.Position());
     return posed.world;
 }
@@ -104,7 +113,11 @@ std::vector<Mat4> JointedRenderer::Poses() const {
 }
 
 void JointedRenderer::PoseIfSeen(const View& view) const {
-    if (animator && animator->PoseDue() && !_joints.empty() && view.Sees(WorldBounds())) animator->ApplyPose();
+    if (!animator || !animator->PoseDue() || _joints.empty()) return;
+    // The whole box holds each joint's, so the model is seen once one of its joints is: the rest are not resolved
+    // where they stand, only to be posed and resolved again.
+    const std::optional<Bounds> box = mesh ? MeasurePose(&view) : MeshRenderer::WorldBounds();
+    if (!box || view.Sees(*box)) animator->ApplyPose();
 }
 
 void JointedRenderer::OnEnable() {

@@ -52,6 +52,8 @@ private:
     /// joint's, and which joints were shown.
     static_assert(kMaxJoints <= 64, "which joints are shown is kept in one word");
     struct PosedBox {
+        /// False while it is being worked out, or where that was left unfinished.
+        bool whole = false;
         uint64_t measured = 0;
         uint64_t moves = 0;
         uint64_t shown = 0;
@@ -59,6 +61,9 @@ private:
         Bounds world;
     };
 
+    /// The box in the world, kept for the next asking; none where `seenBy` sees the box of one of the joints, and it is
+    /// left unfinished.
+    std::optional<Bounds> MeasurePose(const View* seenBy) const;
     /// The box round each joint's vertices, in the mesh's space; none for a joint without any.
     const std::vector<std::optional<Bounds>>& JointBounds() const;
 

@@ -48,10 +48,16 @@ std::string Transform::DebugName() const {
 }
 
 void Transform::Resolve() const {
-    _world = {Compose(_position, _rotation, _scale), _rotation, _scale};
+    // Written once, in place: resolving the joints of the models in view is much of what a frame does.
     if (object._parent != nullptr) {
         const WorldPose& parent = object._parent->transform.Resolved();
-        _world = {parent.matrix * _world.matrix, parent.rotation * _rotation, parent.scale * _scale};
+        _world.matrix = parent.matrix * Compose(_position, _rotation, _scale);
+        _world.rotation = parent.rotation * _rotation;
+        _world.scale = parent.scale * _scale;
+    } else {
+        _world.matrix = Compose(_position, _rotation, _scale);
+        _world.rotation = _rotation;
+        _world.scale = _scale;
     }
     _stale = false;
 }
