@@ -1,8 +1,9 @@
 // The whole game at 1280x720, as the autopilot plays it: `fablerun-bench --benchmark_filter=Mode`.
 // A row's time is its median frame, simulated and drawn to the last pixel. The rows that end in `window` show every
 // frame in a real window, as a player sees it, and need a display. The shares are of that median frame: the
-// simulation's, the camera rig's within it (`rig_ms`, its mean, beside `rig_p99_ms`, its 99th percentile), and the
-// driver's look through the camera, which comes on top: its mean, so that the frames in which it draws its small
+// simulation's, the camera rig's within it (`rig_ms`, its mean, beside `rig_p99_ms`, its 99th percentile, and apart
+// from them `pose_ms`, the mean of the posing of the models in view, which the rig asks for and the draw needs), and
+// the driver's look through the camera, which comes on top: its mean, so that the frames in which it draws its small
 // picture count as often as they come.
 #include <fstream>
 
@@ -92,6 +93,7 @@ void Place(benchmark::State& state, const std::string& scene, double share, bool
                                {"rig_ms", result.rigMs},
                                {"rig_p99_ms", result.rigP99Ms},
                                {"rig_share", share(result.rigMs)},
+                               {"pose_ms", result.poseMs},
                                {"probe_ms", result.probeMs},
                                {"probe_share", share(result.probeMs)},
                                {"p99_ms", result.frameP99Ms},

@@ -257,7 +257,7 @@ BenchResult Driver::Bench(double seconds) {
     Display().WarmUp();
     Draw();
 
-    std::vector<double> simulated, whole, rig;
+    std::vector<double> simulated, whole, rig, posed;
     std::vector<int> drawCalls, triangles;
     const auto measure = [&] {
         // The probe is the driver's, not the game's, and is left out.
@@ -265,6 +265,7 @@ BenchResult Driver::Bench(double seconds) {
         Step();
         simulated.push_back(watch.Milliseconds());
         rig.push_back(App::Current().SecondsIn(Phase::CameraRig) * 1000);
+        posed.push_back(App::Current().SecondsIn(Phase::Pose) * 1000);
         Draw();
         whole.push_back(watch.Milliseconds());
         ProbeCamera();
@@ -288,6 +289,7 @@ BenchResult Driver::Bench(double seconds) {
             .frameWorstMs = Percentile(whole, 1),
             .rigMs = Mean(rig),
             .rigP99Ms = Percentile(rig, 0.99),
+            .poseMs = Mean(posed),
             .probeMs = Mean(probed)};
 }
 

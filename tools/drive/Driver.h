@@ -56,6 +56,9 @@ struct BenchResult {
     /// frames in which it searches further count as often as they come, and its 99th percentile.
     double rigMs = 0;
     double rigP99Ms = 0;
+    /// The mean of the posing of the models in view, which the rig asks for before it clears the view, and which the
+    /// draw would do otherwise.
+    double poseMs = 0;
     /// The driver's look through the camera after each frame, which is not part of the frame: the mean, so that the
     /// frames in which it takes a picture count as often as they come.
     double probeMs = 0;

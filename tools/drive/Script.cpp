@@ -62,9 +62,9 @@ std::string ToJson(const PlayResult& play) {
 std::string ToJson(const BenchResult& bench) {
     return fmt::format(
         R"({{"sim_ms":{:.3f},"frame_ms":{:.2f},"frame_p99_ms":{:.2f},"draw_calls":{},"triangles":{},"rig_ms":{:.3f},)"
-        R"("rig_p99_ms":{:.3f},"probe_ms":{:.3f}}})",
+        R"("rig_p99_ms":{:.3f},"pose_ms":{:.3f},"probe_ms":{:.3f}}})",
         bench.simMs, bench.frameMs, bench.frameP99Ms, bench.drawCalls, bench.triangles, bench.rigMs, bench.rigP99Ms,
-        bench.probeMs);
+        bench.poseMs, bench.probeMs);
 }
 
 std::string ToJson(const SoakResult& soak) {

@@ -101,6 +101,12 @@ const std::vector<std::pair<float, float>>& Candidates() {
     return candidates;
 }
 
+/// What now comes into view stands as it will be drawn, for whatever clears the view after the rig. The draw would pose
+/// it, were it not posed by now, and the time that it takes is counted to that, not to the rig.
+void PoseWhatItSees() {
+    App::Current().Timed(Phase::Pose, PoseWhatTheCameraSees);
+}
+
 }  // namespace
 
 void OrbitRig::Spring::Follow(float goal, float time, float most, float deltaTime) {
@@ -261,7 +267,7 @@ void OrbitRig::Place() {
         // camera is put back there, whatever else moved it meanwhile, as the rig places it every frame.
         _pivot = pivot;
         Moved().SetPose(_placedAt, _placedFacing);
-        PoseWhatTheCameraSees();
+        PoseWhatItSees();
         return;
     }
     // Where the way held has shut and the body is hidden from the camera, the camera cuts to the new one, at once and
@@ -300,8 +306,7 @@ void OrbitRig::Place() {
     Moved().SetPose(position, rotation);
     _placedAt = position;
     _placedFacing = rotation;
-    // What now comes into view stands as it will be drawn, for whatever clears the view after the rig.
-    PoseWhatTheCameraSees();
+    PoseWhatItSees();
 }
 
 bool OrbitRig::HoldsStill() {

@@ -81,6 +81,7 @@ void App::Frame() {
     const double frameAt = clock.Monotonic();
     time.Advance(frameAt - std::exchange(_lastFrameAt, frameAt));
     _secondsIn.fill(0);
+    _timedWithin = 0;
 
     Scenes::AdvanceLoads();
     Input::BeginFrame();
@@ -104,9 +105,16 @@ void App::Frame() {
 }
 
 void App::Run(Phase phase) {
+    Timed(phase, [&] { On(phase).RaiseGuarded(); });
+}
+
+void App::Timed(Phase phase, const std::function<void()>& work) {
+    const double outside = std::exchange(_timedWithin, 0);
     const double start = _stopwatch.Monotonic();
-    On(phase).RaiseGuarded();
-    _secondsIn[static_cast<size_t>(phase)] += _stopwatch.Monotonic() - start;
+    work();
+    const double took = _stopwatch.Monotonic() - start;
+    _secondsIn[static_cast<size_t>(phase)] += took - _timedWithin;
+    _timedWithin = outside + took;
 }
 
 void App::NotifyPause(bool paused) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,8 +27,11 @@ enum class Phase {
     Animation,  ///< poses and particles; the components' `OnLateUpdate` follow
     LateTweens,
     CameraRig,  ///< destruction follows
-    Sweep,      ///< destroyed objects' handles are dead, their memory is not yet freed
-    Present,    ///< the frame is final: layout and sound catch up with it
+    /// Not a step of the frame: the posing of the models that the main camera sees, wherever it is asked for within
+    /// one, timed apart from the phase that asks (`App::Timed`), as the camera rig does before it clears the view.
+    Pose,
+    Sweep,    ///< destroyed objects' handles are dead, their memory is not yet freed
+    Present,  ///< the frame is final: layout and sound catch up with it
     Count
 };
 
@@ -63,9 +67,11 @@ public:
     void Frame();
     /// Where a facility subscribes its share of every frame.
     Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }
-    /// The real time, in seconds, that a phase took in the last frame, all its physics steps together: what a
-    /// benchmark reads for a facility's share of the frame. It is never game time.
+    /// The real time, in seconds, that a phase took in the last frame, all its physics steps together, but for what
+    /// was timed apart within it: what a benchmark reads for a facility's share of the frame. It is never game time.
     [[nodiscard]] double SecondsIn(Phase phase) const { return _secondsIn[static_cast<size_t>(phase)]; }
+    /// Does `work` and counts its time to `phase`, not to the phase that it is done within.
+    void Timed(Phase phase, const std::function<void()>& work);
 
     /// The platform's notices; each reaches the components and then the matching event. Game time stands still from a
     /// pause to the resumption.
@@ -96,6 +102,8 @@ private:
 
     std::array<Event<>, static_cast<size_t>(Phase::Count)> _phases;
     std::array<double, static_cast<size_t>(Phase::Count)> _secondsIn{};
+    /// The time taken by what was timed within the work being timed now.
+    double _timedWithin = 0;
     SystemClock _stopwatch;
     GlobalStore _globals;
     double _lastFrameAt;
