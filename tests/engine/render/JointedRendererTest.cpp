@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/JointedRenderer.h"
+#include "engine/render/View.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -70,6 +72,45 @@ TEST(JointedRenderer, BoxFollowsEveryChangeOfJointsModelAndMesh) {
             EXPECT_NEAR(Distance(box.Min(), min), 0, 1e-5f);
             EXPECT_NEAR(Distance(box.Max(), max), 0, 1e-5f);
         }
+    }
+}
+
+// Posed where the view sees its box: once one joint is seen, as soon as it is, and where only the box round them all
+// is.
+TEST(JointedRenderer, IsPosedWhereSeenAndKeepsItsWholeBox) {
+    TestApp game;
+    SceneObject& model = SceneObject::Create("model");
+    SceneObject& first = model.AddChild("first");
+    SceneObject& second = model.AddChild("second", {10, 0, 0});
+    auto& skin = model.Add<JointedRenderer>(Cubes(2, 0.5f));
+    skin.BindLocal({first.transform, second.transform});
+    auto& animator = model.Add<Animator>();
+    animator.poseOnDemand = true;
+    animator.Drive(first.transform);
+    skin.animator = animator;
+
+    // Narrow, from 20 m in front: it takes in a metre or so either way of where it looks.
+    const auto looking = [](float x, float yaw) {
+        return View({x, 0, -20}, Euler({0, yaw, 0}), View::Perspective(3, 1, 0.1f, 100));
+    };
+    const struct {
+        const char* view;
+        View seen;
+        bool posed;
+    } cases[] = {
+        {"at the first joint", looking(0, 0), true},
+        {"at the second", looking(10, 0), true},
+        {"between them, where the box round both is", looking(5, 0), true},
+        {"away", looking(5, 180), false},
+    };
+    for (const auto& [view, seen, posed] : cases) {
+        SCOPED_TRACE(view);
+        animator.Advance(0);
+        skin.PoseIfSeen(seen);
+        EXPECT_EQ(!animator.PoseDue(), posed);
+        const Bounds box = skin.WorldBounds();
+        EXPECT_NEAR(Distance(box.Min(), {-0.5f, -0.5f, -0.5f}), 0, 1e-5f);
+        EXPECT_NEAR(Distance(box.Max(), {10.5f, 0.5f, 0.5f}), 0, 1e-5f);
     }
 }
 

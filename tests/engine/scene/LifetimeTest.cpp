@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -219,6 +223,22 @@ TEST(App, StartsAfreshAfterAQuit) {
     app.Restart();
     EXPECT_EQ(Global<Counter>().value, 0);
     EXPECT_FALSE(object);
+}
+
+TEST(App, TimesWorkDoneWithinAPhaseApartFromIt) {
+    // Real time: what is timed apart sleeps far longer than the phase takes for itself.
+    constexpr double kApart = 0.03;
+    support::TestApp app;
+    bool first = true;
+    app.app->On(Phase::CameraRig).Add(*app.app, [&] {
+        if (!std::exchange(first, false)) return;
+        app.app->Timed(Phase::Pose, [&] { std::this_thread::sleep_for(std::chrono::duration<double>(kApart)); });
+    });
+    app.Frames();
+    EXPECT_GE(app.app->SecondsIn(Phase::Pose), kApart);
+    EXPECT_LT(app.app->SecondsIn(Phase::CameraRig), kApart / 2);
+    app.Frames();
+    EXPECT_EQ(app.app->SecondsIn(Phase::Pose), 0) << "counted afresh each frame";
 }
 
 TEST(Transform, FollowsItsParentAndKeepsItsPoseWhenMoved) {
