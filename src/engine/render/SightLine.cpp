@@ -37,11 +37,17 @@ std::optional<Crossed> Crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 /// A segment from `from` by `along`, as the boxes on its way are looked for: with the reciprocal of each axis of
-/// `along`, so that a box costs no division.
+/// `along`, so that a box costs no division, and whether it runs across every axis, as nearly every line does, so that
+/// a box is met without a branch for each axis.
 struct Segment {
-    Segment(Vec3 start, Vec3 way) : from(start), along(way), inverse(1.0f / way) {}
+    Segment(Vec3 start, Vec3 way)
+        : from(start),
+          along(way),
+          inverse(1.0f / way),
+          across(std::abs(way.x) >= kTiny && std::abs(way.y) >= kTiny && std::abs(way.z) >= kTiny) {}
 
     Vec3 from, along, inverse;
+    bool across;
 };
 
 /// No later than where the segment enters the box, if it meets it: a box that it only grazes may count as met, which
@@ -51,15 +57,25 @@ std::optional<float> Entry(const Segment& segment, const Bounds& box) {
     constexpr float kLeeway = 1e-6f;
     const Vec3 low = box.Min() - segment.from, high = box.Max() - segment.from;
     float enter = 0, leave = 1;
+    const auto slab = [&](int axis) {
+        const float t0 = low[axis] * segment.inverse[axis], t1 = high[axis] * segment.inverse[axis];
+        const float near = std::min(t0, t1), far = std::max(t0, t1);
+        enter = std::max(enter, near - std::abs(near) * kLeeway);
+        leave = std::min(leave, far + std::abs(far) * kLeeway);
+    };
+    if (segment.across) {
+        // The shares only ever narrow, so the segment misses the box just where they have crossed after all three.
+        slab(0);
+        slab(1);
+        slab(2);
+        return enter > leave ? std::nullopt : std::optional(enter);
+    }
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(segment.along[axis]) < kTiny) {
             if (low[axis] > 0 || high[axis] < 0) return std::nullopt;
             continue;
         }
-        const float t0 = low[axis] * segment.inverse[axis], t1 = high[axis] * segment.inverse[axis];
-        const float near = std::min(t0, t1), far = std::max(t0, t1);
-        enter = std::max(enter, near - std::abs(near) * kLeeway);
-        leave = std::min(leave, far + std::abs(far) * kLeeway);
+        slab(axis);
         if (enter > leave) return std::nullopt;
     }
     return enter;
