@@ -84,9 +84,14 @@ std::optional<float> Entry(const Segment& segment, const Bounds& box) {
 /// Smaller than this across, a thing is looked past.
 constexpr float kSmallest = 0.4f;
 
+/// Whether a mesh with this box of its own is big enough to stop a line.
+bool BigEnough(const Bounds& local) {
+    return Length(local.Size()) >= kSmallest;
+}
+
 /// What could stop a line, whatever its fade and layer.
 bool HasSolidLookingShape(const MeshRenderer& part) {
-    return part.mesh && part.HasSolidShape() && Length(part.mesh->LocalBounds().Size()) >= kSmallest;
+    return part.mesh && part.HasSolidShape() && BigEnough(part.mesh->LocalBounds());
 }
 
 bool Stops(const MeshRenderer& part, LayerMask layers, Faded faded) {
@@ -167,6 +172,15 @@ private:
     static constexpr uint32_t kLeafSize = 4;
     static constexpr uint32_t kNone = UINT32_MAX;
 
+    /// A mesh as last looked at: its mesh's own box and its pose, whether that is big enough to stop a line, and if so
+    /// its box in the world, which both of those give.
+    struct Seen {
+        Bounds local;
+        uint64_t moves = 0;
+        bool big = false;
+        Bounds box;
+    };
+
     /// A running mesh, in the order of enabling, with its place among the members, or none while it has no shape that
     /// could stop a line.
     struct Running {
@@ -175,7 +189,25 @@ private:
         Lifetime life;
         uint32_t member;
         uint32_t order;
+        std::optional<Seen> seen;
     };
+
+    /// Whether the running mesh has a shape that could stop a line, as `HasSolidLookingShape`; its box in the world
+    /// is then in `seen`. Most meshes stand still with the same mesh from one frame to the next, and are not measured
+    /// or boxed again.
+    static bool Look(Running& running) {
+        const MeshRenderer& part = *running.part;
+        if (!part.mesh || !part.HasSolidShape()) return false;
+        const Bounds& local = part.mesh->LocalBounds();
+        const uint64_t moves = part.transform.Moves();
+        const std::optional<Seen>& seen = running.seen;
+        if (!seen || seen->moves != moves || seen->local.center != local.center ||
+            seen->local.extents != local.extents) {
+            const bool big = BigEnough(local);
+            running.seen = Seen{local, moves, big, big ? part.WorldBounds() : Bounds{}};
+        }
+        return running.seen->big;
+    }
 
     void Build() {
         _members.clear();
@@ -186,8 +218,8 @@ private:
         _outOfDate = 0;
         for (MeshRenderer* part : Stage<MeshRenderer>::Members()) {
             const auto order = static_cast<uint32_t>(_running.size());
-            if (HasSolidLookingShape(*part)) _members.push_back({part, part->WorldBounds(), order});
-            _running.push_back({part, part->Life(), kNone, order});
+            Running& running = _running.emplace_back(Running{part, part->Life(), kNone, order, std::nullopt});
+            if (Look(running)) _members.push_back({part, running.seen->box, order});
         }
         _nextOrder = static_cast<uint32_t>(_running.size());
         BuildBoxTree(_members, _nodes, kLeafSize, [](const Member& member) { return member.box; });
@@ -203,22 +235,22 @@ private:
         _movers.clear();
         _moverNodes.clear();
         for (Running& running : _running) {
-            MeshRenderer& part = *running.part;
-            const bool shaped = HasSolidLookingShape(part);
+            MeshRenderer* part = running.part;
+            const bool shaped = Look(running);
             if (running.member != kNone && !shaped) {
                 TakeOut(std::exchange(running.member, kNone));
             } else if (running.member == kNone && shaped) {
                 running.member = static_cast<uint32_t>(_members.size());
-                _members.push_back({&part, part.WorldBounds(), running.order, true});
+                _members.push_back({part, running.seen->box, running.order, true});
                 ++_outOfDate;
             }
             if (running.member == kNone) continue;
             Member& member = _members[running.member];
-            const Bounds box = part.WorldBounds();
+            const Bounds& box = running.seen->box;
             if (!member.moved && (box.center != member.box.center || box.extents != member.box.extents)) {
                 TakeOut(running.member);
             }
-            if (member.moved) _movers.push_back({&part, box, member.order, true});
+            if (member.moved) _movers.push_back({part, box, member.order, true});
         }
         if (_outOfDate * kMostMoved > _members.size()) return false;
         BuildBoxTree(_movers, _moverNodes, kLeafSize, [](const Member& member) { return member.box; });
@@ -240,7 +272,7 @@ private:
             if (before < _running.size()) {
                 _following.push_back(_running[before++]);
             } else {
-                _following.push_back({part, part->Life(), kNone, _nextOrder++});
+                _following.push_back({part, part->Life(), kNone, _nextOrder++, std::nullopt});
             }
         }
         for (; before < _running.size(); ++before) {
