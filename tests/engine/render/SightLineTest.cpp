@@ -229,6 +229,16 @@ TEST(SightLine, TheFramesGatheringAnswersAsAScanOfEveryMeshWhateverChangesBetwee
     compare("with shapes taken away");
     for (size_t i = 30; i < 40; ++i) boxes[i]->Get<MeshRenderer>()->mesh = shapes.back();
     compare("with shapes given back");
+
+    // With nothing moved, one shape that many share made bigger where it stands, and then as it was again.
+    const auto scale = [&](float by) {
+        for (Vertex& vertex : shapes[1]->vertices) vertex.position *= by;
+        shapes[1]->MarkChanged();
+    };
+    scale(3);
+    compare("with a shape made bigger in place");
+    scale(1.0f / 3);
+    compare("with a shape made smaller in place");
 }
 
 }  // namespace
