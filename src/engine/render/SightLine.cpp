@@ -194,7 +194,8 @@ private:
 
     /// Whether the running mesh has a shape that could stop a line, as `HasSolidLookingShape`; its box in the world
     /// is then in `seen`. Most meshes stand still with the same mesh from one frame to the next, and are not measured
-    /// or boxed again.
+    /// or boxed again. A mesh with a solid shape is boxed as `MeshRenderer` boxes it, from its mesh's box and its pose
+    /// alone: the one kind that boxes otherwise, `JointedRenderer`, has no solid shape.
     static bool Look(Running& running) {
         const MeshRenderer& part = *running.part;
         if (!part.mesh || !part.HasSolidShape()) return false;
